@@ -1,0 +1,59 @@
+#include "app/ProgramSetup.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace m3 {
+
+namespace {
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::absolute(argv0) : path;
+}
+
+std::optional<std::filesystem::path> AssetsSetting(const CommonOptions& options) {
+  if (options.assets) return options.assets;
+  if (const char* variable = std::getenv("MATCH3_ASSETS"); variable && *variable) {
+    return std::filesystem::path(variable);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<ProgramSetup> ProgramSetup::Open(const CommonOptions& options, const char* argv0,
+                                                 std::ostream& errors) {
+  const auto dataFolder = ResolveDataFolder(kGameName, options.dataDir);
+  if (!dataFolder) {
+    errors << "match3: no usable data folder (see the log above); try --data-dir DIR\n";
+    return nullptr;
+  }
+  const auto assets = Resources::Locate(ExecutablePath(argv0), AssetsSetting(options));
+  if (!std::filesystem::is_directory(assets)) {
+    errors << "match3: the game's content is not at " << assets << "; try --assets DIR\n";
+    return nullptr;
+  }
+  return std::unique_ptr<ProgramSetup>(new ProgramSetup(*dataFolder, assets, options.log));
+}
+
+ProgramSetup::ProgramSetup(const std::filesystem::path& dataFolder,
+                           const std::filesystem::path& assets, bool log)
+    : store_(dataFolder / kStoreFile),
+      resources_(assets),
+      device_(assets, dataFolder, shell_),
+      logSink_(log ? Log::AddSink([](std::string_view line) { std::cerr << line << '\n'; }) : 0) {}
+
+ProgramSetup::~ProgramSetup() {
+  if (logSink_) Log::RemoveSink(logSink_);
+}
+
+Services ProgramSetup::services() {
+  return Services{.store = &store_, .resources = &resources_, .device = &device_};
+}
+
+}  // namespace m3

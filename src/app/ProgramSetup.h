@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "backend/headless/RecordingShell.h"
+#include "platform/Device.h"
+#include "platform/Resources.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+
+namespace m3 {
+
+// The services a program opens from its flags: the data folder and its store, the assets, the
+// device services and the log on standard error.
+class ProgramSetup {
+ public:
+  static constexpr const char* kGameName = "match3";
+  static constexpr const char* kStoreFile = "progress.db";
+
+  // Reports what went wrong on errors and returns null.
+  static std::unique_ptr<ProgramSetup> Open(const CommonOptions& options, const char* argv0,
+                                            std::ostream& errors);
+  ~ProgramSetup();
+
+  Services services();
+
+ private:
+  ProgramSetup(const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
+               bool log);
+
+  RecordingShell shell_;
+  Store store_;
+  Resources resources_;
+  Device device_;
+  int logSink_ = 0;
+};
+
+}  // namespace m3

@@ -1,0 +1,54 @@
+#include "platform/Input.h"
+
+namespace m3 {
+
+void Input::QueuePointerDown(Vector2 screen) {
+  queued_.push_back({EventKind::PointerDown, screen, Key::Count});
+}
+
+void Input::QueuePointerUp(Vector2 screen) {
+  queued_.push_back({EventKind::PointerUp, screen, Key::Count});
+}
+
+void Input::QueuePointerMove(Vector2 screen) {
+  queued_.push_back({EventKind::PointerMove, screen, Key::Count});
+}
+
+void Input::QueueKeyDown(Key key) { queued_.push_back({EventKind::KeyDown, {}, key}); }
+
+void Input::QueueKeyUp(Key key) { queued_.push_back({EventKind::KeyUp, {}, key}); }
+
+void Input::ApplyQueued() {
+  pointerPressed_ = false;
+  pointerReleased_ = false;
+  for (auto& key : keys_) key.down = key.up = false;
+  // A press and a release in the same frame are both seen; the pointer then is not held.
+  for (const Event& event : queued_) {
+    switch (event.kind) {
+      case EventKind::PointerDown:
+        pointerPressed_ = true;
+        pointerHeld_ = true;
+        pointerPosition_ = event.position;
+        break;
+      case EventKind::PointerUp:
+        pointerReleased_ = true;
+        pointerHeld_ = false;
+        pointerPosition_ = event.position;
+        break;
+      case EventKind::PointerMove:
+        pointerPosition_ = event.position;
+        break;
+      case EventKind::KeyDown:
+        keys_[Index(event.key)].down = true;
+        keys_[Index(event.key)].held = true;
+        break;
+      case EventKind::KeyUp:
+        keys_[Index(event.key)].up = true;
+        keys_[Index(event.key)].held = false;
+        break;
+    }
+  }
+  queued_.clear();
+}
+
+}  // namespace m3

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/Scenes.h"
+#include "platform/Scheduler.h"
+#include "platform/Templates.h"
+#include "platform/Time.h"
+
+namespace m3 {
+
+class AudioOutput;
+class Device;
+class FrameRenderer;
+class Resources;
+class ScreenMapping;
+class Store;
+
+// What the app plugs into a world; a missing service is a configuration error when it is used.
+struct Services {
+  Store* store = nullptr;
+  Resources* resources = nullptr;
+  Device* device = nullptr;
+  AudioOutput* audio = nullptr;
+  FrameRenderer* renderer = nullptr;
+};
+
+// The scene graph, the frame loop and the engine services of one running game.
+class World {
+ public:
+  explicit World(uint64_t randomSeed, Services services = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Carried out at the end of the frame in which the delay (scaled seconds) has passed; children
+  // go with their parent. Null is ignored.
+  void Destroy(GameObject* object, double delay = 0);
+  GameObject* Resolve(const ObjectId& id) const;
+  bool IsAlive(const ObjectId& id) const { return Resolve(id) != nullptr; }
+  // Shown objects only.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  int objectCount() const { return liveObjects_; }
+
+  // --- templates
+  Templates& templates() { return templates_; }
+  // Builds a copy of the template named by path ("Prefabs/Effects/bomb"), named after the
+  // template's last path part with "(Clone)", at a world position and rotation under a parent.
+  // Its components are created (and shown) once the whole copy is built. Null when unknown.
+  GameObject* Instantiate(std::string_view path, Vector3 position = {}, float rotation = 0,
+                          GameObject* parent = nullptr);
+
+  // --- scenes
+  void RegisterScene(std::string name, SceneBuilder builder, double loadSeconds = 0.5);
+  // Replaces the scene: inside a frame at its end, outside at once.
+  void LoadScene(std::string_view name);
+  std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
+  const std::string& sceneName() const { return scenes_.activeName(); }
+  // Keeps the object's root alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // --- the frame
+  void Frame(double realDelta);
+  const Time& time() const { return time_; }
+  void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SendApplicationPause(bool paused);
+
+  // --- engine services
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  Physics2D& physics() { return physics_; }
+  Random& random() { return random_; }
+  Store& store() const;
+  Resources& resources() const;
+  Device& device() const;
+  AudioOutput& audio() const;
+  const Services& services() const { return services_; }
+  void SetServices(const Services& services) { services_ = services; }
+
+  // Screen pixels to world units through the main camera's mapping, the identity without one.
+  void SetScreenMapping(const ScreenMapping* mapping) { screenMapping_ = mapping; }
+  Vector3 ScreenToWorld(Vector2 screen) const;
+  Vector2 WorldToScreen(Vector3 world) const;
+
+  uint32_t serial() const { return serial_; }
+  static World* BySerial(uint32_t serial);
+
+ private:
+  friend class GameObject;
+
+  struct Slot {
+    uint32_t generation = 1;
+    std::unique_ptr<GameObject> object;
+  };
+  struct PendingDestroy {
+    ObjectId id;
+    double dueTime;
+  };
+
+  void RegisterComponent(Component& component);
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+  void RunCreated(Component& component);
+  void NotifyShownChanged(GameObject& root);
+  void RunFixedSteps();
+  void RunUpdates();
+  void CarryOutDestructions();
+  void DestroyNow(GameObject& object);
+  void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+  void ReplaceScene(const std::string& name);
+  void CompactComponents();
+  void Detach(GameObject& object);
+
+  uint32_t serial_;
+  Services services_;
+  const ScreenMapping* screenMapping_ = nullptr;
+  Time time_;
+  double fixedTimeAccumulated_ = 0;
+  int64_t fixedStepCount_ = 0;
+  Scheduler scheduler_{time_};
+  Input input_;
+  Physics2D physics_;
+  Random random_;
+  Templates templates_;
+  Scenes scenes_;
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<GameObject*> roots_;
+  int liveObjects_ = 0;
+  std::vector<Component*> components_;  // creation order; destroyed ones are null until compacted
+  bool componentsNeedCompaction_ = false;
+  int constructionDepth_ = 0;
+  std::vector<Component*> pendingCreated_;
+  std::vector<PendingDestroy> pendingDestroys_;
+  bool inFrame_ = false;
+};
+
+}  // namespace m3

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "backend/headless/HeadlessRuntime.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace m3::test {
+
+// A folder of its own for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A headless world with a seeded random source, the log and the sounds captured, and helpers to
+// advance time and to touch the screen.
+class TestWorld {
+ public:
+  static constexpr uint64_t kSeed = 20261222;
+
+  explicit TestWorld(uint64_t seed = kSeed, Services services = {});
+
+  World& world() { return runtime_.world(); }
+  HeadlessRuntime& runtime() { return runtime_; }
+  RecordingAudio& audio() { return runtime_.audio(); }
+  const LogCapture& log() const { return log_; }
+
+  GameObject& Create(std::string name, GameObject* parent = nullptr) {
+    return world().CreateObject(std::move(name), parent);
+  }
+
+  void RunFrames(int count) { runtime_.RunFrames(count); }
+  void RunFor(double seconds) { runtime_.RunFor(seconds); }
+  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+    return runtime_.RunUntil(condition, timeoutSeconds);
+  }
+
+  // Press in one frame, release in the next, at a world point.
+  void Tap(Vector3 worldPoint);
+  // Press at one point, move there in even steps (a frame each), release.
+  void Drag(Vector3 from, Vector3 to, int steps = 6);
+
+ private:
+  LogCapture log_;
+  HeadlessRuntime runtime_;
+};
+
+}  // namespace m3::test

@@ -32,7 +32,8 @@ void BM_FrameOf200BusyObjects(benchmark::State& state) {
     world.CreateObject("Piece", &board).AddComponent<Busy>();
   }
   world.Frame(1.0 / 60.0);  // starts the routines
-  for (auto _ : state) world.Frame(1.0 / 60.0);
+  for (auto _ : state)
+    world.Frame(1.0 / 60.0);
   state.counters["objects"] = world.objectCount();
 }
 BENCHMARK(BM_FrameOf200BusyObjects)->Unit(benchmark::kMicrosecond);
@@ -42,7 +43,8 @@ class Empty : public Component {};
 void BM_Create100AndDestroy100InAFrame(benchmark::State& state) {
   World world(1);
   GameObject& board = world.CreateObject("Board");
-  for (int i = 0; i < 200; ++i) world.CreateObject("Piece", &board).AddComponent<Busy>();
+  for (int i = 0; i < 200; ++i)
+    world.CreateObject("Piece", &board).AddComponent<Busy>();
   world.Frame(1.0 / 60.0);
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {

@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace m3 {
 
@@ -19,7 +20,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
     } else if (argument == "--log") {
       parsed.options.log = true;
     } else if (argument == "--data-dir" || argument == "--assets") {
-      if (!hasValue || arguments[i + 1].empty()) return fail(fmt::format("{} needs a folder", argument));
+      if (!hasValue || arguments[i + 1].empty())
+        return fail(fmt::format("{} needs a folder", argument));
       auto& target = argument == "--data-dir" ? parsed.options.dataDir : parsed.options.assets;
       target = std::filesystem::path(arguments[++i]);
     } else if (argument == "--seed") {
@@ -42,14 +44,16 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
 
 std::vector<std::string_view> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string_view> arguments;
-  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i)
+    arguments.emplace_back(argv[i]);
   return arguments;
 }
 
 std::string CommonOptionsHelp() {
   return "  --data-dir DIR  keep the progress store in DIR (default: $XDG_DATA_HOME/match3,\n"
          "                  else ~/.local/share/match3)\n"
-         "  --assets DIR    read the game's content from DIR (default: assets next to the program,\n"
+         "  --assets DIR    read the game's content from DIR (default: assets next to the "
+         "program,\n"
          "                  or $MATCH3_ASSETS)\n"
          "  --seed N        seed the random source with N (default: from the clock)\n"
          "  --log           write the diagnostic log to standard error\n"

@@ -1,5 +1,6 @@
-#include <chrono>
 #include <fmt/format.h>
+
+#include <chrono>
 #include <iostream>
 
 #include "app/CommandLine.h"

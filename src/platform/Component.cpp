@@ -8,19 +8,29 @@
 
 namespace m3 {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-World& Component::world() const { return gameObject_->world(); }
+World& Component::world() const {
+  return gameObject_->world();
+}
 
-bool Component::shown() const { return gameObject_->activeInHierarchy(); }
+bool Component::shown() const {
+  return gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return world().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle routine) { world().scheduler().Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+  world().scheduler().Stop(routine);
+}
 
-void Component::StopAllRoutines() { world().scheduler().StopAllOwnedBy(*this); }
+void Component::StopAllRoutines() {
+  world().scheduler().StopAllOwnedBy(*this);
+}
 
 bool Component::IsRunning(RoutineHandle routine) const {
   return world().scheduler().IsRunning(routine);
@@ -43,7 +53,9 @@ bool Component::HasOperation(std::string_view name) const {
   return operations_.find(name) != operations_.end();
 }
 
-void Component::Invoke(std::string name, double delay) { InvokeRepeating(std::move(name), delay, 0); }
+void Component::Invoke(std::string name, double delay) {
+  InvokeRepeating(std::move(name), delay, 0);
+}
 
 void Component::InvokeRepeating(std::string name, double delay, double repeatRate) {
   if (!HasOperation(name)) {
@@ -59,7 +71,9 @@ void Component::CancelInvoke(std::string_view name) {
   world().scheduler().CancelInvoke(*this, name);
 }
 
-void Component::CancelInvoke() { world().scheduler().CancelAllInvokesOwnedBy(*this); }
+void Component::CancelInvoke() {
+  world().scheduler().CancelAllInvokesOwnedBy(*this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return world().scheduler().IsInvoking(*this, name);

@@ -57,8 +57,9 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     const auto& children = current->children_;
-    const auto found = std::find_if(children.begin(), children.end(),
-                                    [part](const GameObject* child) { return child->name_ == part; });
+    const auto found =
+        std::find_if(children.begin(), children.end(),
+                     [part](const GameObject* child) { return child->name_ == part; });
     if (found == children.end()) return nullptr;
     current = *found;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -77,7 +78,8 @@ bool GameObject::SendMessage(std::string_view operation) {
   bool handled = false;
   // An operation may add components; walk those present now.
   const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) handled = components_[i]->CallOperation(operation) || handled;
+  for (size_t i = 0; i < count; ++i)
+    handled = components_[i]->CallOperation(operation) || handled;
   return handled;
 }
 

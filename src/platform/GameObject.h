@@ -71,7 +71,8 @@ class GameObject {
     for (const auto& component : components_) {
       if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
     }
-    for (const GameObject* child : children_) child->GetComponentsInChildren(out, includeHidden);
+    for (const GameObject* child : children_)
+      child->GetComponentsInChildren(out, includeHidden);
   }
 
   template <class T>

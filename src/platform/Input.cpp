@@ -14,14 +14,19 @@ void Input::QueuePointerMove(Vector2 screen) {
   queued_.push_back({EventKind::PointerMove, screen, Key::Count});
 }
 
-void Input::QueueKeyDown(Key key) { queued_.push_back({EventKind::KeyDown, {}, key}); }
+void Input::QueueKeyDown(Key key) {
+  queued_.push_back({EventKind::KeyDown, {}, key});
+}
 
-void Input::QueueKeyUp(Key key) { queued_.push_back({EventKind::KeyUp, {}, key}); }
+void Input::QueueKeyUp(Key key) {
+  queued_.push_back({EventKind::KeyUp, {}, key});
+}
 
 void Input::ApplyQueued() {
   pointerPressed_ = false;
   pointerReleased_ = false;
-  for (auto& key : keys_) key.down = key.up = false;
+  for (auto& key : keys_)
+    key.down = key.up = false;
   // A press and a release in the same frame are both seen; the pointer then is not held.
   for (const Event& event : queued_) {
     switch (event.kind) {

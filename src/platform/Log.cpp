@@ -12,7 +12,8 @@ std::vector<Log::Entry>& Log::Sinks() {
 void Log::Write(std::string_view line) {
   // A sink may add or remove sinks; walk a copy.
   const auto sinks = Sinks();
-  for (const auto& entry : sinks) entry.sink(line);
+  for (const auto& entry : sinks)
+    entry.sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -29,9 +30,13 @@ void Log::RemoveSink(int id) {
 LogCapture::LogCapture()
     : sinkId_(Log::AddSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(sinkId_);
+}
 
-bool LogCapture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool LogCapture::Contains(std::string_view line) const {
+  return Count(line) > 0;
+}
 
 int LogCapture::Count(std::string_view line) const {
   return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));

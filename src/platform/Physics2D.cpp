@@ -31,16 +31,22 @@ BoxCollider2D* Physics2D::OverlapPoint(Vector2 world) const {
   return best;
 }
 
-void Physics2D::Remove(BoxCollider2D& collider) { std::erase(colliders_, &collider); }
+void Physics2D::Remove(BoxCollider2D& collider) {
+  std::erase(colliders_, &collider);
+}
 
 bool BoxCollider2D::Contains(Vector2 world) const {
   const Vector3 local = transform().InverseTransformPoint(world);
   return std::abs(local.x - offset.x) <= size.x / 2 && std::abs(local.y - offset.y) <= size.y / 2;
 }
 
-void BoxCollider2D::Awake() { world().physics().Add(*this); }
+void BoxCollider2D::Awake() {
+  world().physics().Add(*this);
+}
 
-void BoxCollider2D::OnDestroy() { world().physics().Remove(*this); }
+void BoxCollider2D::OnDestroy() {
+  world().physics().Remove(*this);
+}
 
 void Rigidbody2D::AddRelativeForce(Vector2 force) {
   pendingForce_ += transform().TransformDirection(force).xy();

@@ -1,8 +1,9 @@
 #include "platform/Scheduler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -88,11 +89,14 @@ void Scheduler::Stop(RoutineHandle routine) {
 void Scheduler::StopAllOwnedBy(const Component& owner) {
   for (uint32_t i = 0; i < records_.size(); ++i) {
     RoutineRecord& record = records_[i];
-    if (record.generation != 0 && record.owner == &owner) Stop(RoutineHandle{record.index, record.generation});
+    if (record.generation != 0 && record.owner == &owner)
+      Stop(RoutineHandle{record.index, record.generation});
   }
 }
 
-bool Scheduler::IsRunning(RoutineHandle routine) const { return Find(routine) != nullptr; }
+bool Scheduler::IsRunning(RoutineHandle routine) const {
+  return Find(routine) != nullptr;
+}
 
 int Scheduler::runningCount() const {
   return static_cast<int>(records_.size() - freeRecords_.size());
@@ -184,7 +188,8 @@ void Scheduler::ResumeWaiting(WaitKind kind, const std::function<bool(RoutineRec
       return wa != wb ? wa < wb : a.second < b.second;
     });
   } else {
-    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(due.begin(), due.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
   }
   for (const auto& [handle, order] : due) {
     RoutineRecord* record = Find(handle);
@@ -199,7 +204,8 @@ void Scheduler::ResumeFixedStepWaiters() {
 
 void Scheduler::ResumeFrameWaiters() {
   const int64_t frame = time_.frameCount;
-  ResumeWaiting(WaitKind::Frame, [frame](RoutineRecord& record) { return record.waitFrame < frame; });
+  ResumeWaiting(WaitKind::Frame,
+                [frame](RoutineRecord& record) { return record.waitFrame < frame; });
   ResumeWaiting(WaitKind::Predicate, [frame](RoutineRecord& record) {
     return record.waitFrame < frame && record.predicate();
   });

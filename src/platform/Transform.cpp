@@ -41,7 +41,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return FromParent(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return Rotated(local, rotation()); }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+  return Rotated(local, rotation());
+}
 
 Vector3 Transform::position() const {
   const GameObject* parent = owner_.parent();

@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -29,9 +30,13 @@ bool IsAlive(const ObjectId& id) {
   return world && world->IsAlive(id);
 }
 
-ObjectId IdOf(const GameObject& object) { return object.id(); }
+ObjectId IdOf(const GameObject& object) {
+  return object.id();
+}
 
-ObjectId IdOf(const Component& component) { return component.gameObject().id(); }
+ObjectId IdOf(const Component& component) {
+  return component.gameObject().id();
+}
 
 World* World::BySerial(uint32_t serial) {
   auto& worlds = Registry();
@@ -39,9 +44,7 @@ World* World::BySerial(uint32_t serial) {
 }
 
 World::World(uint64_t randomSeed, Services services)
-    : serial_(static_cast<uint32_t>(Registry().size())),
-      services_(services),
-      random_(randomSeed) {
+    : serial_(static_cast<uint32_t>(Registry().size())), services_(services), random_(randomSeed) {
   Registry().push_back(this);
 }
 
@@ -50,7 +53,8 @@ World::~World() {
   inFrame_ = true;
   for (int round = 0; round < 8 && !roots_.empty(); ++round) {
     const std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots)
+      DestroyNow(*root);
   }
   Registry()[serial_] = nullptr;
 }
@@ -65,7 +69,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     freeSlots_.pop_back();
   }
   Slot& slot = slots_[index];
-  slot.object.reset(new GameObject(*this, ObjectId{serial_, index, slot.generation}, std::move(name)));
+  slot.object.reset(
+      new GameObject(*this, ObjectId{serial_, index, slot.generation}, std::move(name)));
   GameObject& object = *slot.object;
   object.parent_ = parent;
   if (parent) {
@@ -147,7 +152,8 @@ void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
   const std::vector<Component*> created = std::move(pendingCreated_);
   pendingCreated_.clear();
-  for (Component* component : created) RunCreated(*component);
+  for (Component* component : created)
+    RunCreated(*component);
 }
 
 void World::RegisterComponent(Component& component) {
@@ -172,7 +178,8 @@ void World::RunCreated(Component& component) {
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
-  for (GameObject* child : object.children_) CollectSubtree(*child, out);
+  for (GameObject* child : object.children_)
+    CollectSubtree(*child, out);
 }
 
 void World::NotifyShownChanged(GameObject& root) {
@@ -181,7 +188,8 @@ void World::NotifyShownChanged(GameObject& root) {
   CollectSubtree(root, subtree);
   std::vector<ObjectId> ids;
   ids.reserve(subtree.size());
-  for (GameObject* object : subtree) ids.push_back(object->id());
+  for (GameObject* object : subtree)
+    ids.push_back(object->id());
   for (const ObjectId& id : ids) {
     GameObject* object = Resolve(id);
     if (!object) continue;
@@ -255,8 +263,9 @@ void World::DestroyNow(GameObject& root) {
     for (const auto& component : object->components_) {
       components_[component->worldIndex_] = nullptr;
     }
-    std::erase_if(pendingCreated_,
-                  [object](const Component* component) { return &component->gameObject() == object; });
+    std::erase_if(pendingCreated_, [object](const Component* component) {
+      return &component->gameObject() == object;
+    });
     const uint32_t index = object->id().index;
     Slot& slot = slots_[index];
     ++slot.generation;
@@ -287,7 +296,8 @@ void World::CarryOutDestructions() {
 void World::CompactComponents() {
   if (!componentsNeedCompaction_) return;
   std::erase(components_, nullptr);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
+  for (size_t i = 0; i < components_.size(); ++i)
+    components_[i]->worldIndex_ = i;
   componentsNeedCompaction_ = false;
 }
 
@@ -317,7 +327,8 @@ std::shared_ptr<const SceneLoad> World::LoadSceneAsync(std::string_view name) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
-  while (root->parent_) root = root->parent_;
+  while (root->parent_)
+    root = root->parent_;
   root->persistent_ = true;
 }
 
@@ -347,13 +358,21 @@ void World::SendApplicationPause(bool paused) {
   }
 }
 
-Store& World::store() const { return Required(services_.store, "progress store"); }
+Store& World::store() const {
+  return Required(services_.store, "progress store");
+}
 
-Resources& World::resources() const { return Required(services_.resources, "resources"); }
+Resources& World::resources() const {
+  return Required(services_.resources, "resources");
+}
 
-Device& World::device() const { return Required(services_.device, "device services"); }
+Device& World::device() const {
+  return Required(services_.device, "device services");
+}
 
-AudioOutput& World::audio() const { return Required(services_.audio, "audio output"); }
+AudioOutput& World::audio() const {
+  return Required(services_.audio, "audio output");
+}
 
 Vector3 World::ScreenToWorld(Vector2 screen) const {
   return screenMapping_ ? screenMapping_->ScreenToWorld(screen) : Vector3(screen);

@@ -4,7 +4,8 @@
 namespace m3 {
 
 namespace {
-// Frame times are sums of real deltas; a step due "now" must not slip to the next frame by rounding.
+// Frame times are sums of real deltas; a step due "now" must not slip to the next frame by
+// rounding.
 constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 

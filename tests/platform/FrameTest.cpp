@@ -100,11 +100,10 @@ TEST(Frame, RunsEveryStageInOrder) {
   tracer.destroyInUpdate = true;
   t.runtime().PointerDown({1, 1});
   t.RunFrames(1);
-  EXPECT_THAT(trace,
-              ElementsAre("FixedUpdate 0.04 pressed=true", "fixed-step routine 0.04",
-                          "FixedUpdate 0.06 pressed=true", "fixed-step routine 0.06", "Update",
-                          "frame routine", "timer routine", "delayed call", "render",
-                          "end-of-frame routine", "OnDisable", "OnDestroy"));
+  EXPECT_THAT(trace, ElementsAre("FixedUpdate 0.04 pressed=true", "fixed-step routine 0.04",
+                                 "FixedUpdate 0.06 pressed=true", "fixed-step routine 0.06",
+                                 "Update", "frame routine", "timer routine", "delayed call",
+                                 "render", "end-of-frame routine", "OnDisable", "OnDestroy"));
 }
 
 TEST(Frame, FixedStepsKeepExactTimeWhateverTheFrameRate) {

@@ -17,7 +17,8 @@ HeadlessRuntime::HeadlessRuntime(uint64_t seed, Services services)
     : world_(seed, WithAudio(services, audio_)) {}
 
 void HeadlessRuntime::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) RunFrame();
+  for (int i = 0; i < count; ++i)
+    RunFrame();
 }
 
 void HeadlessRuntime::RunFor(double seconds) {

@@ -14,13 +14,16 @@ VoiceId RecordingAudio::StartVoice(const AudioClip& clip, float volume, bool loo
   return nextVoice_++;
 }
 
-void RecordingAudio::StopVoice(VoiceId voice) { std::erase(activeVoices_, voice); }
+void RecordingAudio::StopVoice(VoiceId voice) {
+  std::erase(activeVoices_, voice);
+}
 
 void RecordingAudio::SetVoiceVolume(VoiceId, float) {}
 
 int RecordingAudio::PlayedCount(std::string_view clip) const {
-  return static_cast<int>(std::count_if(played_.begin(), played_.end(),
-                                        [clip](const Played& played) { return played.clip == clip; }));
+  return static_cast<int>(
+      std::count_if(played_.begin(), played_.end(),
+                    [clip](const Played& played) { return played.clip == clip; }));
 }
 
 }  // namespace m3

@@ -1,6 +1,5 @@
 #include "app/ProgramSetup.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/DataFolder.h"
@@ -16,14 +15,6 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return error ? std::filesystem::absolute(argv0) : path;
 }
 
-std::optional<std::filesystem::path> AssetsSetting(const CommonOptions& options) {
-  if (options.assets) return options.assets;
-  if (const char* variable = std::getenv("MATCH3_ASSETS"); variable && *variable) {
-    return std::filesystem::path(variable);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::unique_ptr<ProgramSetup> ProgramSetup::Open(const CommonOptions& options, const char* argv0,
@@ -33,7 +24,7 @@ std::unique_ptr<ProgramSetup> ProgramSetup::Open(const CommonOptions& options, c
     errors << "match3: no usable data folder (see the log above); try --data-dir DIR\n";
     return nullptr;
   }
-  const auto assets = Resources::Locate(ExecutablePath(argv0), AssetsSetting(options));
+  const auto assets = Resources::Locate(ExecutablePath(argv0), options.assets);
   if (!std::filesystem::is_directory(assets)) {
     errors << "match3: the game's content is not at " << assets << "; try --assets DIR\n";
     return nullptr;

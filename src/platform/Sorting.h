@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace m3 {
 
 // Where a drawn object sits in the drawing order: layers first, then the order within a layer.
@@ -7,6 +9,10 @@ struct SortingPosition {
   int layer = 0;
   int order = 0;
 };
+
+// The sorting layers by name, back to front: "Default", then "UI". An unknown name is logged and
+// counts as "Default".
+int SortingLayerIndex(std::string_view name);
 
 // Implemented by components that are drawn, so hit tests can pick the topmost object.
 class Sortable {

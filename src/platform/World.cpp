@@ -6,7 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Ref.h"
-#include "platform/ScreenMapping.h"
+#include "platform/render/Camera.h"
 
 namespace m3 {
 
@@ -375,11 +375,13 @@ AudioOutput& World::audio() const {
 }
 
 Vector3 World::ScreenToWorld(Vector2 screen) const {
-  return screenMapping_ ? screenMapping_->ScreenToWorld(screen) : Vector3(screen);
+  const Camera* camera = Camera::Main(*this);
+  return camera ? camera->ScreenToWorld(screen) : Vector3(screen);
 }
 
 Vector2 World::WorldToScreen(Vector3 world) const {
-  return screenMapping_ ? screenMapping_->WorldToScreen(world) : world.xy();
+  const Camera* camera = Camera::Main(*this);
+  return camera ? camera->WorldToScreen(world) : world.xy();
 }
 
 }  // namespace m3

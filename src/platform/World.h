@@ -22,7 +22,6 @@ class AudioOutput;
 class Device;
 class FrameRenderer;
 class Resources;
-class ScreenMapping;
 class Store;
 
 // What the app plugs into a world; a missing service is a configuration error when it is used.
@@ -91,8 +90,11 @@ class World {
   const Services& services() const { return services_; }
   void SetServices(const Services& services) { services_ = services; }
 
-  // Screen pixels to world units through the main camera's mapping, the identity without one.
-  void SetScreenMapping(const ScreenMapping* mapping) { screenMapping_ = mapping; }
+  // The game's drawing area in pixels; screen points have their origin at its top left, y down.
+  Vector2 screenSize() const { return screenSize_; }
+  void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
+
+  // Screen pixels to world units through the main camera; without one, the world is the screen.
   Vector3 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector3 world) const;
 
@@ -127,7 +129,7 @@ class World {
 
   uint32_t serial_;
   Services services_;
-  const ScreenMapping* screenMapping_ = nullptr;
+  Vector2 screenSize_{540, 960};
   Time time_;
   double fixedTimeAccumulated_ = 0;
   int64_t fixedStepCount_ = 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace m3 {
+
+// Text assets by name: "Levels/12" is <assets>/Levels/12.txt.
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path assetsFolder);
+
+  // Missing, unreadable, or a name that would leave the assets folder (names may come from data):
+  // nullopt and one log line naming the resource.
+  std::optional<std::string> LoadText(std::string_view name) const;
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The --assets flag when given, else the MATCH3_ASSETS environment variable, else the folder
+  // "assets" next to the executable. An empty flag or variable counts as not given.
+  static std::filesystem::path Locate(const std::filesystem::path& executable,
+                                      const std::optional<std::filesystem::path>& setting);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace m3

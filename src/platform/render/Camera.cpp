@@ -1,0 +1,45 @@
+#include "platform/render/Camera.h"
+
+#include "platform/World.h"
+
+namespace m3 {
+
+Camera* Camera::Main(const World& world) {
+  GameObject* object = world.FindWithTag(kMainCameraTag);
+  return object ? object->GetComponent<Camera>() : nullptr;
+}
+
+float Camera::aspect() const {
+  if (forcedAspect_) return *forcedAspect_;
+  const Rect pixels = pixelRect();
+  return pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Rect Camera::pixelRect() const {
+  const Vector2 screen = world().screenSize();
+  return {viewport.x * screen.x, (1 - viewport.y - viewport.height) * screen.y,
+          viewport.width * screen.x, viewport.height * screen.y};
+}
+
+Vector3 Camera::ScreenToWorld(Vector2 screen) const {
+  const Rect pixels = pixelRect();
+  const float u = pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0.5f;
+  const float v = pixels.height > 0 ? 1 - (screen.y - pixels.y) / pixels.height : 0.5f;
+  const Vector3 center = transform().position();
+  return {center.x + (u - 0.5f) * 2 * orthographicSize * aspect(),
+          center.y + (v - 0.5f) * 2 * orthographicSize, 0};
+}
+
+Vector2 Camera::WorldToScreen(Vector3 point) const {
+  const Rect pixels = pixelRect();
+  const Vector3 center = transform().position();
+  const float u = (point.x - center.x) / (2 * orthographicSize * aspect()) + 0.5f;
+  const float v = (point.y - center.y) / (2 * orthographicSize) + 0.5f;
+  return {pixels.x + u * pixels.width, pixels.y + (1 - v) * pixels.height};
+}
+
+CameraView Camera::View() const {
+  return CameraView{transform().position().xy(), orthographicSize, aspect(), viewport, background};
+}
+
+}  // namespace m3

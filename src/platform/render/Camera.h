@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/render/DrawList.h"
+
+namespace m3 {
+
+class World;
+
+// An orthographic camera looking down the z axis. The shown camera tagged "MainCamera" is the
+// main camera: it maps the screen to the world for input and draws the world.
+class Camera : public Component {
+ public:
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  float orthographicSize = 5;  // half the view's height in world units
+  Rect viewport{0, 0, 1, 1};   // fractions of the screen, from the lower left
+  Color background = Color::FromBytes(30, 30, 46);
+
+  static Camera* Main(const World& world);
+
+  // The forced aspect (width / height) if any, else the viewport's own.
+  float aspect() const;
+  void SetAspect(float aspect) { forcedAspect_ = aspect; }
+  void ResetAspect() { forcedAspect_.reset(); }
+
+  // The viewport in screen pixels (top-left origin).
+  Rect pixelRect() const;
+
+  Vector3 ScreenToWorld(Vector2 screen) const;
+  Vector2 WorldToScreen(Vector3 world) const;
+  CameraView View() const;
+
+ private:
+  std::optional<float> forcedAspect_;
+};
+
+}  // namespace m3

@@ -23,25 +23,27 @@ void Input::QueueKeyUp(Key key) {
 }
 
 void Input::ApplyQueued() {
-  pointerPressed_ = false;
-  pointerReleased_ = false;
+  // A taken press stays taken through the frame of its release.
+  if (pointer_.released || !pointer_.held) taken_ = false;
+  pointer_.pressed = false;
+  pointer_.released = false;
   for (auto& key : keys_)
     key.down = key.up = false;
   // A press and a release in the same frame are both seen; the pointer then is not held.
   for (const Event& event : queued_) {
     switch (event.kind) {
       case EventKind::PointerDown:
-        pointerPressed_ = true;
-        pointerHeld_ = true;
-        pointerPosition_ = event.position;
+        pointer_.pressed = true;
+        pointer_.held = true;
+        pointer_.position = event.position;
         break;
       case EventKind::PointerUp:
-        pointerReleased_ = true;
-        pointerHeld_ = false;
-        pointerPosition_ = event.position;
+        pointer_.released = true;
+        pointer_.held = false;
+        pointer_.position = event.position;
         break;
       case EventKind::PointerMove:
-        pointerPosition_ = event.position;
+        pointer_.position = event.position;
         break;
       case EventKind::KeyDown:
         keys_[Index(event.key)].down = true;

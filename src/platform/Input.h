@@ -10,6 +10,14 @@ namespace m3 {
 // The keys the game reads. Back is the device back key (Escape on the desktop).
 enum class Key { Back, Space, W, L, M, U, LeftControl, Count };
 
+// The pointer as it really is, for the interface layer.
+struct PointerState {
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+  bool held = false;
+  Vector2 position;
+};
+
 // Input as one frame sees it. Backends queue events as they arrive; the frame applies them at its
 // start, so every hook of a frame sees the same state.
 class Input {
@@ -24,10 +32,18 @@ class Input {
   // --- frame side
   void ApplyQueued();
 
-  bool pointerPressed() const { return pointerPressed_; }    // went down this frame
-  bool pointerReleased() const { return pointerReleased_; }  // went up this frame
-  bool pointerHeld() const { return pointerHeld_; }
-  Vector2 pointerPosition() const { return pointerPosition_; }
+  // What the game sees of the pointer: nothing of a press the interface layer took, from its press
+  // to its release, so a click on a button never reaches the board under it.
+  bool pointerPressed() const { return pointer_.pressed && !taken_; }
+  bool pointerReleased() const { return pointer_.released && !taken_; }
+  bool pointerHeld() const { return pointer_.held && !taken_; }
+  Vector2 pointerPosition() const { return pointer_.position; }
+
+  // --- interface side
+  const PointerState& rawPointer() const { return pointer_; }
+  // Takes the current press (made this frame) for the interface layer.
+  void TakePointer() { taken_ = true; }
+  bool pointerTaken() const { return taken_; }
 
   bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
   bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
@@ -48,10 +64,8 @@ class Input {
   static size_t Index(Key key) { return static_cast<size_t>(key); }
 
   std::vector<Event> queued_;
-  bool pointerPressed_ = false;
-  bool pointerReleased_ = false;
-  bool pointerHeld_ = false;
-  Vector2 pointerPosition_;
+  PointerState pointer_;
+  bool taken_ = false;
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
 };
 

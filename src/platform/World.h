@@ -24,6 +24,14 @@ class FrameRenderer;
 class Resources;
 class Store;
 
+// Sees the pointer first in every frame, before any hook: the interface layer, which may take a
+// press for itself (Input::TakePointer).
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void HandlePointer(Input& input) = 0;
+};
+
 // What the app plugs into a world; a missing service is a configuration error when it is used.
 struct Services {
   Store* store = nullptr;
@@ -81,6 +89,9 @@ class World {
   // --- engine services
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  void SetPointerHandler(PointerHandler* handler) { pointerHandler_ = handler; }
+  PointerHandler* pointerHandler() const { return pointerHandler_; }
   Physics2D& physics() { return physics_; }
   Random& random() { return random_; }
   Store& store() const;
@@ -135,6 +146,7 @@ class World {
   int64_t fixedStepCount_ = 0;
   Scheduler scheduler_{time_};
   Input input_;
+  PointerHandler* pointerHandler_ = nullptr;
   Physics2D physics_;
   Random random_;
   Templates templates_;

@@ -19,6 +19,7 @@ void World::Frame(double realDelta) {
   ++time_.frameCount;
 
   input_.ApplyQueued();
+  if (pointerHandler_) pointerHandler_->HandlePointer(input_);
   RunFixedSteps();
   RunUpdates();
   scheduler_.ResumeFrameWaiters();

@@ -53,6 +53,36 @@ TEST(Input, EventsApplyAtTheStartOfTheNextFrameAndLastOneFrame) {
   EXPECT_EQ(f[3].position, (Vector2{3, 4}));
 }
 
+// Takes every press that starts in the left half of the screen, as a button there would.
+class LeftHalfTaker : public PointerHandler {
+ public:
+  void HandlePointer(Input& input) override {
+    if (input.rawPointer().pressed && input.rawPointer().position.x < 100) input.TakePointer();
+  }
+};
+
+TEST(Input, APressTakenByTheInterfaceIsHiddenFromTheGameUntilItsRelease) {
+  test::TestWorld t;
+  LeftHalfTaker taker;
+  t.world().SetPointerHandler(&taker);
+  auto& probe = t.Create("Probe").AddComponent<InputProbe>();
+  t.runtime().PointerDown({50, 10});
+  t.RunFrames(1);
+  t.runtime().PointerMove({150, 10});  // dragging off the button does not give the press back
+  t.RunFrames(1);
+  t.runtime().PointerUp({150, 10});
+  t.RunFrames(1);
+  t.runtime().PointerDown({150, 10});
+  t.RunFrames(1);
+  ASSERT_EQ(probe.frames.size(), 4u);
+  const auto& f = probe.frames;
+  EXPECT_TRUE(!f[0].pressed && !f[0].held);
+  EXPECT_TRUE(!f[1].pressed && !f[1].held);
+  EXPECT_FALSE(f[2].released);
+  EXPECT_TRUE(f[3].pressed && f[3].held);
+  EXPECT_TRUE(t.world().input().rawPointer().held);
+}
+
 class Drawn : public Component, public Sortable {
  public:
   explicit Drawn(SortingPosition position) : position_(position) {}

@@ -1,22 +1,28 @@
 #include "support/TestWorld.h"
 
-#include <random>
+#include <stdlib.h>
+
+#include <stdexcept>
 #include <string>
 
 namespace m3::test {
 
 TempFolder::TempFolder() {
-  const auto base = std::filesystem::temp_directory_path();
-  std::random_device entropy;
-  for (;;) {
-    path_ = base / ("match3-test-" + std::to_string(entropy()));
-    if (std::filesystem::create_directory(path_)) break;
-  }
+  std::string pattern = (std::filesystem::temp_directory_path() / "match3-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+FreshStore::FreshStore() : store_(folder_.path() / "progress.db") {}
+
+Store& FreshStore::Reopen() {
+  store_.emplace(folder_.path() / "progress.db");
+  return *store_;
 }
 
 TestWorld::TestWorld(uint64_t seed, Services services) : runtime_(seed, services) {}

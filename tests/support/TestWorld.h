@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "backend/headless/HeadlessRuntime.h"
 #include "platform/Log.h"
+#include "platform/Store.h"
 #include "platform/World.h"
 
 namespace m3::test {
@@ -22,6 +24,19 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A progress store of its own in a temporary folder; Reopen reads it back as the next start would.
+class FreshStore {
+ public:
+  FreshStore();
+  Store& store() { return *store_; }
+  Store& Reopen();
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
+ private:
+  TempFolder folder_;
+  std::optional<Store> store_;
 };
 
 // A headless world with a seeded random source, the log and the sounds captured, and helpers to

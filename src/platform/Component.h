@@ -66,12 +66,14 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class Scheduler;
 
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;
   size_t worldIndex_ = 0;  // place in the world's creation-order list
+  int liveRoutines_ = 0;   // spares a scan of the scheduler for owners without routines
   std::map<std::string, std::function<void()>, std::less<>> operations_;
 };
 

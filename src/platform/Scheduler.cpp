@@ -67,6 +67,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   record.index = index;
   record.coroutine = routine.Release();
   record.owner = &owner;
+  ++owner.liveRoutines_;
   record.ownerId = IdOf(owner);
   record.generation = nextGeneration_++;
   record.coroutine.promise().record = &record;
@@ -87,7 +88,7 @@ void Scheduler::Stop(RoutineHandle routine) {
 }
 
 void Scheduler::StopAllOwnedBy(const Component& owner) {
-  for (uint32_t i = 0; i < records_.size(); ++i) {
+  for (uint32_t i = 0; i < records_.size() && owner.liveRoutines_ > 0; ++i) {
     RoutineRecord& record = records_[i];
     if (record.generation != 0 && record.owner == &owner)
       Stop(RoutineHandle{record.index, record.generation});
@@ -165,6 +166,7 @@ void Scheduler::Finish(RoutineRecord& record, bool completed) {
 }
 
 void Scheduler::Free(RoutineRecord& record) {
+  if (IsAlive(record.ownerId)) --record.owner->liveRoutines_;
   const uint32_t index = record.index;
   record = RoutineRecord{};
   record.index = index;

@@ -1,0 +1,1 @@
+#include "board/LevelFile.h"

@@ -33,6 +33,7 @@ void Input::ApplyQueued() {
   for (const Event& event : queued_) {
     switch (event.kind) {
       case EventKind::PointerDown:
+        taken_ = false;  // a new press starts as the game's
         pointer_.pressed = true;
         pointer_.held = true;
         pointer_.position = event.position;

@@ -1,0 +1,111 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/World.h"
+#include "platform/ui/Graphic.h"
+
+namespace m3 {
+
+namespace {
+
+void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
+  if (!object.activeSelf()) return;
+  if (auto* canvas = object.GetComponent<Canvas>()) {
+    out.push_back(canvas);
+    return;
+  }
+  for (GameObject* child : object.children())
+    CollectCanvases(*child, out);
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+  const Vector2 screen = world().screenSize();
+  const Vector2 reference = referenceResolution;
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const double logWidth = std::log2(static_cast<double>(screen.x) / reference.x);
+  const double logHeight = std::log2(static_cast<double>(screen.y) / reference.y);
+  return static_cast<float>(std::exp2(logWidth + (logHeight - logWidth) * match));
+}
+
+Vector2 Canvas::size() const {
+  return world().screenSize() / scaleFactor();
+}
+
+CanvasScreen Canvas::screen() const {
+  return {scaleFactor(), world().screenSize().y};
+}
+
+UiPlacement Canvas::placement() const {
+  const Vector2 extent = size();
+  return {UiFrame{extent / 2}, Rect{-extent.x / 2, -extent.y / 2, extent.x, extent.y}};
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const GameObject* parent = gameObject().parent(); parent; parent = parent->parent()) {
+    if (parent->GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+void Canvas::CollectCanvasDraws(std::vector<DrawItem>& out) const {
+  const CanvasScreen canvasScreen = screen();
+  VisitCanvas(*this, [&](const UiVisit& visit) {
+    if (visit.placement.rect.width <= 0 || visit.placement.rect.height <= 0) return;
+    for (const auto& component : visit.object.components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->enabled) {
+        graphic->AddDraw(ToScreenBox(visit.placement, canvasScreen), out);
+      }
+    }
+  });
+}
+
+void Canvas::Awake() {
+  PlaceInWorld();
+}
+
+void Canvas::Update() {
+  if (!isRootCanvas()) return;
+  PlaceInWorld();
+  VisitCanvas(*this, [](const UiVisit&) {});
+}
+
+void Canvas::PlaceInWorld() {
+  const Vector2 screen = world().screenSize();
+  if (!isRootCanvas() || screen.x <= 0 || screen.y <= 0) return;
+  const World& where = world();
+  const Vector3 center = where.ScreenToWorld(screen / 2);
+  const Vector3 left = where.ScreenToWorld({0, screen.y / 2});
+  const Vector3 right = where.ScreenToWorld({screen.x, screen.y / 2});
+  const Vector3 top = where.ScreenToWorld({screen.x / 2, 0});
+  const Vector3 bottom = where.ScreenToWorld({screen.x / 2, screen.y});
+  const float pixelsPerUnit = scaleFactor();
+  // Canvas y points up the screen, which is down the world when there is no camera.
+  const Vector2 unit{(right.x - left.x) / screen.x * pixelsPerUnit,
+                     (top.y - bottom.y) / screen.y * pixelsPerUnit};
+  Transform& transform = this->transform();
+  transform.SetPosition({center.x, center.y, transform.position().z});
+  transform.SetRotation(0);
+  const GameObject* parent = gameObject().parent();
+  const Vector3 parentScale = parent ? parent->transform().lossyScale() : Vector3{1, 1, 1};
+  auto divide = [](float value, float by) { return by == 0 ? value : value / by; };
+  transform.SetLocalScale(
+      {divide(unit.x, parentScale.x), divide(unit.y, parentScale.y), transform.localScale().z});
+}
+
+std::vector<Canvas*> ShownCanvases(const World& world) {
+  std::vector<Canvas*> canvases;
+  for (GameObject* root : world.roots())
+    CollectCanvases(*root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return canvases;
+}
+
+}  // namespace m3

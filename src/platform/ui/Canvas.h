@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+#include "platform/render/Drawable.h"
+#include "platform/ui/UiLayout.h"
+
+namespace m3 {
+
+class World;
+
+// A screen-space canvas: its subtree is laid out in canvas units, the reference resolution scaled
+// to the screen, so one portrait layout fits any window. The scale matches the width, the height
+// or a blend of the two in log space (0 = width, 1 = height). A canvas inside another is drawn,
+// sorted and laid out as part of that one; only its ray casting switch still counts.
+//
+// A root canvas keeps its transform on the screen as the main camera sees it (position, and a
+// scale of world units per canvas unit), so the world positions of interface objects are where
+// the camera shows them.
+class Canvas : public Component, public CanvasDrawable {
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+  int sortingOrder = 0;
+  bool raycastsEnabled = true;
+
+  // Screen pixels per canvas unit; 1 while the screen or the reference has no area.
+  float scaleFactor() const;
+  // The screen in canvas units.
+  Vector2 size() const;
+  CanvasScreen screen() const;
+  // The whole canvas, its pivot at the centre.
+  UiPlacement placement() const;
+  // False when a parent holds a canvas, which then draws this one's subtree.
+  bool isRootCanvas() const;
+
+  int canvasSortingOrder() const override { return sortingOrder; }
+  void CollectCanvasDraws(std::vector<DrawItem>& out) const override;
+
+ protected:
+  void Awake() override;
+  // Keeps the transforms of the shown subtree where the layout puts them, for world positions.
+  void Update() override;
+
+ private:
+  void PlaceInWorld();
+};
+
+// The shown root canvases in drawing order: by sorting order, then in hierarchy order.
+std::vector<Canvas*> ShownCanvases(const World& world);
+
+}  // namespace m3

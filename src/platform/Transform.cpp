@@ -1,7 +1,5 @@
 #include "platform/Transform.h"
 
-#include <numbers>
-
 #include "platform/GameObject.h"
 
 namespace m3 {
@@ -9,11 +7,8 @@ namespace m3 {
 namespace {
 
 Vector3 Rotated(Vector3 v, float degrees) {
-  if (degrees == 0) return v;
-  const double radians = degrees * std::numbers::pi / 180.0;
-  const auto c = static_cast<float>(std::cos(radians));
-  const auto s = static_cast<float>(std::sin(radians));
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  const Vector2 turned = RotatedAboutZ(v.xy(), degrees);
+  return {turned.x, turned.y, v.z};
 }
 
 }  // namespace

@@ -50,4 +50,13 @@ struct Vector3 {
   }
 };
 
+// Turns a point about the viewing axis, counter-clockwise, by degrees.
+inline Vector2 RotatedAboutZ(Vector2 v, float degrees) {
+  if (degrees == 0) return v;
+  const double radians = degrees * 3.14159265358979323846 / 180.0;
+  const auto c = static_cast<float>(std::cos(radians));
+  const auto s = static_cast<float>(std::sin(radians));
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 }  // namespace m3

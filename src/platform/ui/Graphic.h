@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/animation/AlphaAnimated.h"
 #include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/UiLayout.h"
@@ -14,7 +15,7 @@ class Button;
 
 // What a canvas draws in an object's rectangle: an image or a label. It needs a rect transform on
 // its object; without one its rectangle is empty and it is neither drawn nor hit.
-class Graphic : public Component {
+class Graphic : public Component, public AlphaAnimated {
  public:
   Color color;
   bool enabled = true;        // drawn and hit only while enabled
@@ -22,6 +23,8 @@ class Graphic : public Component {
 
   // The colour drawn: color, tinted by the button that uses this graphic.
   Color drawnColor() const;
+
+  void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
 
   virtual void AddDraw(const UiScreenBox& box, std::vector<DrawItem>& out) const = 0;
 

@@ -1,1 +1,97 @@
 #include "art/ArtKit.h"
+
+#include <array>
+
+#include "art/ArtParts.h"
+
+namespace m3::art {
+namespace {
+
+constexpr std::array<const char*, kPieceColours> kColourNames = {"red",   "orange", "yellow",
+                                                                 "green", "blue",   "purple"};
+constexpr std::array<const char*, kIngredientKinds> kIngredientNames = {"mushroom", "bell"};
+
+}  // namespace
+
+std::string PieceSprite(int colour) {
+  return std::string("piece_") + kColourNames.at(colour);
+}
+
+std::string StripedSprite(int colour, bool horizontal) {
+  return PieceSprite(colour) + (horizontal ? "_striped_h" : "_striped_v");
+}
+
+std::string PackageSprite(int colour) {
+  return PieceSprite(colour) + "_package";
+}
+
+std::string IngredientSprite(int index) {
+  return std::string("ingredient_") + kIngredientNames.at(index);
+}
+
+std::vector<std::string> AllSprites() {
+  std::vector<std::string> names;
+  for (int colour = 0; colour < kPieceColours; ++colour) {
+    names.push_back(PieceSprite(colour));
+    names.push_back(StripedSprite(colour, true));
+    names.push_back(StripedSprite(colour, false));
+    names.push_back(PackageSprite(colour));
+  }
+  names.push_back(kColorBomb);
+  for (int index = 0; index < kIngredientKinds; ++index)
+    names.push_back(IngredientSprite(index));
+  for (const char* name : {kCellLight,
+                           kCellDark,
+                           kBlockLayer,
+                           kBlockLayerDouble,
+                           kWireBlock,
+                           kSolidBlock,
+                           kUndestroyableBlock,
+                           kThrivingBlock,
+                           kOutlineEdge,
+                           kOutlineInnerCorner,
+                           kOutlineOuterCorner,
+                           kPanel,
+                           kButton,
+                           kButtonPressed,
+                           kStar,
+                           kStarEmpty,
+                           kGoalScore,
+                           kGoalCollect,
+                           kGoalIngredient,
+                           kGoalBlocks,
+                           kGoalTime,
+                           kGoalMoves,
+                           kLock,
+                           kPlus,
+                           kCheck,
+                           kBarBack,
+                           kBarFill,
+                           kStarBurst,
+                           kExplosion,
+                           kStripeFlash,
+                           kFire,
+                           kFirework,
+                           kSpiral,
+                           kHit,
+                           kFlower,
+                           kDot}) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace m3::art
+
+namespace m3 {
+
+void PaintArtKit(SpriteLibrary& library, int pieceSize) {
+  art::SpriteJobs jobs;
+  art::AddPieces(jobs, pieceSize);
+  art::AddBoard(jobs, pieceSize);
+  art::AddInterface(jobs, pieceSize);
+  art::AddEffects(jobs, pieceSize);
+  jobs.Run(library);
+}
+
+}  // namespace m3

@@ -1,1 +1,100 @@
 #pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+
+namespace m3::art {
+
+// Board geometry the art is drawn for. A piece is created at scale kPieceScale; its sprite then
+// spans one cell pitch, and its body about 85% of it. Cell sprites (cells, block layers,
+// obstacles, outline pieces) are kCellLocalSize units wide, the units the outline offsets are
+// given in; the cell template's scale kCellScale makes them tile at the pitch.
+inline constexpr float kCellPitch = 1.2f;
+inline constexpr float kPieceScale = 0.6f;
+inline constexpr float kPieceWorldSize = kCellPitch / kPieceScale;
+inline constexpr float kCellLocalSize = 0.85f;
+inline constexpr float kCellScale = kCellPitch / kCellLocalSize;
+// Interface sprites are drawn for a canvas at this many pixels a unit.
+inline constexpr float kInterfacePixelsPerUnit = 100;
+
+// 9-slice borders, as fractions of the sprite's width and height.
+inline constexpr float kPanelSlice = 0.36f;
+inline constexpr float kButtonSliceX = 0.22f;
+inline constexpr float kButtonSliceY = 0.45f;
+inline constexpr float kBarSliceX = 0.12f;
+
+// Pieces. Colours 0 to 5: red heart, orange cushion, yellow star, green leaf, blue drop,
+// purple diamond.
+inline constexpr int kPieceColours = 6;
+std::string PieceSprite(int colour);
+std::string StripedSprite(int colour, bool horizontal);
+std::string PackageSprite(int colour);
+inline constexpr const char* kColorBomb = "candy10_choco";
+// Index 0 is the first ingredient kind (a mushroom), 1 the second (a bell).
+inline constexpr int kIngredientKinds = 2;
+std::string IngredientSprite(int index);
+// The colour a piece reads as, for score labels and effect tints.
+Color PieceColor(int colour);
+
+// Board.
+inline constexpr const char* kCellLight = "cell_light";
+inline constexpr const char* kCellDark = "cell_dark";
+inline constexpr const char* kBlockLayer = "block_layer";
+inline constexpr const char* kBlockLayerDouble = "block_layer_double";
+inline constexpr const char* kWireBlock = "block_wire";
+inline constexpr const char* kSolidBlock = "block_solid";
+inline constexpr const char* kUndestroyableBlock = "block_undestroyable";
+inline constexpr const char* kThrivingBlock = "block_thriving";
+// Outline pieces for the board's frame. The edge is a vertical bar: at rotation 0 it is the
+// board's left edge. The outer corner at rotation 0 closes a lower right corner when placed
+// (0.015, -0.015) off its cell's centre. The inner corner at rotation 0 lines a hole whose left
+// and upper neighbours are cells. The frame is opaque, so overlapping pieces join without seams.
+inline constexpr const char* kOutlineEdge = "outline_edge";
+inline constexpr const char* kOutlineInnerCorner = "outline_inner_corner";
+inline constexpr const char* kOutlineOuterCorner = "outline_outer_corner";
+
+// Interface.
+inline constexpr const char* kPanel = "ui_panel";
+inline constexpr const char* kButton = "ui_button";
+inline constexpr const char* kButtonPressed = "ui_button_pressed";
+inline constexpr const char* kStar = "ui_star";
+inline constexpr const char* kStarEmpty = "ui_star_empty";
+inline constexpr const char* kGoalScore = "goal_score";
+inline constexpr const char* kGoalCollect = "goal_collect";
+inline constexpr const char* kGoalIngredient = "goal_ingredient";
+inline constexpr const char* kGoalBlocks = "goal_blocks";
+inline constexpr const char* kGoalTime = "goal_time";
+inline constexpr const char* kGoalMoves = "goal_moves";
+inline constexpr const char* kLock = "ui_lock";
+inline constexpr const char* kPlus = "ui_plus";
+inline constexpr const char* kCheck = "ui_check";
+inline constexpr const char* kBarBack = "ui_bar_back";
+inline constexpr const char* kBarFill = "ui_bar_fill";
+
+// Effects, at the pieces' pixels per unit. The firework, the dot and the stripe flash are near
+// white, for tinting.
+inline constexpr const char* kStarBurst = "fx_star_burst";
+inline constexpr const char* kExplosion = "fx_explosion";
+inline constexpr const char* kStripeFlash = "fx_stripe_flash";
+inline constexpr const char* kFire = "fx_fire";
+inline constexpr const char* kFirework = "fx_firework";
+inline constexpr const char* kSpiral = "fx_spiral";
+inline constexpr const char* kHit = "fx_hit";
+inline constexpr const char* kFlower = "fx_flower";
+inline constexpr const char* kDot = "fx_dot";
+
+// Every name PaintArtKit registers.
+std::vector<std::string> AllSprites();
+
+}  // namespace m3::art
+
+namespace m3 {
+
+// Paints every sprite of the game into `library`; `pieceSize` is a piece's side in pixels, and
+// every other sprite keeps its proportion to it.
+void PaintArtKit(SpriteLibrary& library, int pieceSize = 128);
+
+}  // namespace m3

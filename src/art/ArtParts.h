@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "art/Canvas.h"
+#include "platform/render/Sprite.h"
+
+// What the parts of the art kit share; not for the game.
+namespace m3::art {
+
+// The unit vector `degrees` clockwise on screen from pointing right.
+Vector2 Direction(float degrees);
+
+// A canvas of the given size whose view spans -1 to 1 across its width, centred.
+Canvas UnitCanvas(int width, int height);
+inline Canvas UnitCanvas(int side) {
+  return UnitCanvas(side, side);
+}
+
+// The sprites to paint, gathered first and then painted side by side. A job may emit several
+// sprites that share work.
+class SpriteJobs {
+ public:
+  using Emit =
+      std::function<void(std::string_view name, const Canvas& canvas, float pixelsPerUnit)>;
+  using Job = std::function<void(const Emit& emit)>;
+
+  void Add(Job job) { jobs_.push_back(std::move(job)); }
+  // One job painting one canvas.
+  void Add(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
+  // Paints every job and adds the sprites to `library` in the order the jobs were added.
+  void Run(SpriteLibrary& library) const;
+
+ private:
+  std::vector<Job> jobs_;
+};
+
+// The glossy look every solid thing in the kit has: a soft shadow, a dark rim, a body lit from
+// its upper left and a light band along the bottom. Returns the body inside the rim.
+Shape PaintBody(Canvas& canvas, const Shape& shape, Color base, float rim = 0.065f);
+// A highlight on the upper part of `body`, inside it.
+void PaintGloss(Canvas& canvas, const Shape& body, Vector2 center, Vector2 radii,
+                float strength = 0.75f);
+
+// The silhouette of an ordinary piece of `colour`, in a -1 to 1 square.
+Shape PieceShape(int colour);
+// A whole ordinary piece in the canvas's current view, filling -1 to 1.
+void PaintPiece(Canvas& canvas, int colour);
+void PaintIngredient(Canvas& canvas, int index);
+
+void AddPieces(SpriteJobs& jobs, int pieceSize);
+void AddBoard(SpriteJobs& jobs, int pieceSize);
+void AddInterface(SpriteJobs& jobs, int pieceSize);
+void AddEffects(SpriteJobs& jobs, int pieceSize);
+
+}  // namespace m3::art

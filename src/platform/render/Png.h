@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/render/Image.h"
+
+namespace m3 {
+
+// Writes an 8-bit RGBA PNG. False, with a log line, when the image is empty or the file cannot be
+// written.
+bool WritePng(const std::filesystem::path& path, const Image& image);
+
+// Any PNG libpng reads (grey, palette, 16-bit, interlaced), as RGBA8 with straight alpha. Nullopt,
+// with a log line, for a missing, broken or absurdly large file.
+std::optional<Image> ReadPng(const std::filesystem::path& path);
+
+}  // namespace m3

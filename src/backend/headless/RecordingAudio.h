@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,23 +18,29 @@ class RecordingAudio : public AudioOutput {
     std::string clip;
     float volume;
     bool loop;
+    AudioChannel channel;
+    VoiceId voice;
   };
 
-  void PlayOneShot(const AudioClip& clip, float volume) override;
-  VoiceId StartVoice(const AudioClip& clip, float volume, bool loop) override;
+  VoiceId StartVoice(const AudioClip& clip, float volume, bool loop, AudioChannel channel) override;
   void StopVoice(VoiceId voice) override;
   void SetVoiceVolume(VoiceId voice, float volume) override;
+  void SetChannelVolume(AudioChannel channel, float volume) override;
 
   const std::vector<Played>& played() const { return played_; }
   int PlayedCount(std::string_view clip) const;
-  // Voices started and not stopped.
+  // Voices started and not stopped: nothing plays here, so no clip ends by itself.
   int activeVoices() const { return static_cast<int>(activeVoices_.size()); }
+  // The volume last given to a voice that is still active.
+  std::optional<float> VoiceVolume(VoiceId voice) const;
+  float channelVolume(AudioChannel channel) const { return channelVolumes_[ChannelIndex(channel)]; }
   void Clear() { played_.clear(); }
 
  private:
   std::vector<Played> played_;
-  std::vector<VoiceId> activeVoices_;
-  VoiceId nextVoice_ = 1;
+  std::map<VoiceId, float> activeVoices_;
+  std::array<float, kAudioChannelCount> channelVolumes_{1, 1};
+  VoiceId nextVoice_ = kNoVoice + 1;
 };
 
 }  // namespace m3

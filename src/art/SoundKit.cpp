@@ -1,0 +1,57 @@
+#include "art/SoundKit.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "art/SoundEffects.h"
+#include "platform/Log.h"
+
+namespace m3 {
+
+namespace {
+
+AudioClipRef MakeClip(std::string name, synth::Samples samples) {
+  return std::make_shared<const AudioClip>(
+      AudioClip{std::move(name), std::make_shared<const std::vector<float>>(std::move(samples))});
+}
+
+}  // namespace
+
+SoundKit::SoundKit() {
+  for (const SoundRecipe& recipe : SoundEffectRecipes()) {
+    if (recipe.variants == 0) {
+      clips_.emplace(recipe.name, MakeClip(std::string(recipe.name), recipe.make(0)));
+      continue;
+    }
+    std::vector<AudioClipRef>& list = lists_[std::string(recipe.name)];
+    for (int variant = 0; variant < recipe.variants; ++variant) {
+      list.push_back(MakeClip(fmt::format("{}{}", recipe.name, variant), recipe.make(variant)));
+      clips_.emplace(list.back()->name, list.back());
+    }
+  }
+}
+
+AudioClipRef SoundKit::Find(std::string_view name) const {
+  const auto found = clips_.find(name);
+  if (found != clips_.end()) return found->second;
+  Log::Write(fmt::format("Sound not found: {}", name));
+  return nullptr;
+}
+
+const std::vector<AudioClipRef>& SoundKit::List(std::string_view name) const {
+  static const std::vector<AudioClipRef> kNone;
+  const auto found = lists_.find(name);
+  if (found != lists_.end()) return found->second;
+  Log::Write(fmt::format("Sound list not found: {}", name));
+  return kNone;
+}
+
+const AudioClipRef& SoundKit::Music(MusicPiece piece) {
+  static constexpr std::array<const char*, 3> kNames{"music_map", "music_level", "music_boss"};
+  const auto index = static_cast<size_t>(piece);
+  if (!music_[index]) music_[index] = MakeClip(kNames[index], ComposeMusic(piece));
+  return music_[index];
+}
+
+}  // namespace m3

@@ -6,38 +6,131 @@
 
 namespace m3 {
 
+namespace {
+
+enum class Outcome { NotCommon, Taken, Failed };
+
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Reads the common flag at arguments[i] and its value, leaving i on the last word it used.
+Outcome ParseCommonFlag(std::span<const std::string_view> arguments, size_t& i,
+                        CommonOptions& options, std::string& error) {
+  const std::string_view argument = arguments[i];
+  const bool hasValue = i + 1 < arguments.size();
+  if (argument == "--help" || argument == "-h") {
+    options.help = true;
+  } else if (argument == "--version") {
+    options.version = true;
+  } else if (argument == "--log") {
+    options.log = true;
+  } else if (argument == "--data-dir" || argument == "--assets") {
+    if (!hasValue || arguments[i + 1].empty()) {
+      error = fmt::format("{} needs a folder", argument);
+      return Outcome::Failed;
+    }
+    auto& target = argument == "--data-dir" ? options.dataDir : options.assets;
+    target = std::filesystem::path(arguments[++i]);
+  } else if (argument == "--seed") {
+    if (!hasValue) {
+      error = "--seed needs a number";
+      return Outcome::Failed;
+    }
+    const std::string_view text = arguments[++i];
+    options.seed = WholeNumber<uint64_t>(text);
+    if (!options.seed) {
+      error = fmt::format("--seed needs a whole number, not '{}'", text);
+      return Outcome::Failed;
+    }
+  } else {
+    return Outcome::NotCommon;
+  }
+  return Outcome::Taken;
+}
+
+constexpr int kSmallestWindow = 64;
+constexpr int kLargestWindow = 16384;
+constexpr int kMostFrames = 1'000'000;
+
+std::optional<int> WindowSide(std::string_view text) {
+  const auto side = WholeNumber<int>(text);
+  return side && *side >= kSmallestWindow && *side <= kLargestWindow ? side : std::nullopt;
+}
+
+}  // namespace
+
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   ParsedCommandLine parsed;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const Outcome outcome = ParseCommonFlag(arguments, i, parsed.options, parsed.error);
+    if (outcome == Outcome::Failed) return parsed;
+    if (outcome == Outcome::Taken) continue;
+    if (argument.starts_with("-")) {
+      parsed.error = fmt::format("unknown flag '{}'", argument);
+      return parsed;
+    }
+    parsed.positional.emplace_back(argument);
+  }
+  return parsed;
+}
+
+ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arguments) {
+  ParsedGameCommandLine parsed;
+  GameOptions& options = parsed.options;
   auto fail = [&parsed](std::string message) {
     parsed.error = std::move(message);
     return parsed;
   };
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    const Outcome outcome = ParseCommonFlag(arguments, i, options.common, parsed.error);
+    if (outcome == Outcome::Failed) return parsed;
+    if (outcome == Outcome::Taken) continue;
     const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--help" || argument == "-h") {
-      parsed.options.help = true;
-    } else if (argument == "--log") {
-      parsed.options.log = true;
-    } else if (argument == "--data-dir" || argument == "--assets") {
-      if (!hasValue || arguments[i + 1].empty())
-        return fail(fmt::format("{} needs a folder", argument));
-      auto& target = argument == "--data-dir" ? parsed.options.dataDir : parsed.options.assets;
-      target = std::filesystem::path(arguments[++i]);
-    } else if (argument == "--seed") {
-      if (!hasValue) return fail("--seed needs a number");
-      const std::string_view text = arguments[++i];
-      uint64_t seed = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (error != std::errc{} || end != text.data() + text.size()) {
-        return fail(fmt::format("--seed needs a whole number, not '{}'", text));
+    if (argument == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--window") {
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      const size_t cross = text.find_first_of("xX");
+      const auto width = WindowSide(text.substr(0, cross));
+      const auto height =
+          cross == std::string_view::npos ? std::nullopt : WindowSide(text.substr(cross + 1));
+      if (!width || !height) {
+        return fail(fmt::format("--window needs a size like 540x960 (each side {} to {}), not '{}'",
+                                kSmallestWindow, kLargestWindow, text));
       }
-      parsed.options.seed = seed;
+      options.windowWidth = *width;
+      options.windowHeight = *height;
+    } else if (argument == "--screenshot") {
+      if (!hasValue || arguments[i + 1].empty()) return fail("--screenshot needs a file");
+      options.screenshot = std::filesystem::path(arguments[++i]);
+    } else if (argument == "--frames" || argument == "--bench-frames") {
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      const auto count = WholeNumber<int>(text);
+      if (!count || *count < 1 || *count > kMostFrames) {
+        return fail(fmt::format("{} needs a number of frames from 1 to {}, not '{}'", argument,
+                                kMostFrames, text));
+      }
+      (argument == "--frames" ? options.frames : options.benchFrames) = count;
     } else if (argument.starts_with("-")) {
       return fail(fmt::format("unknown flag '{}'", argument));
     } else {
-      parsed.positional.emplace_back(argument);
+      return fail(fmt::format("unexpected argument '{}'", argument));
     }
+  }
+  if (options.frames && options.benchFrames) {
+    return fail("--frames and --bench-frames do not go together");
+  }
+  if (options.headless && (options.screenshot || options.frames || options.benchFrames)) {
+    return fail("--headless opens no window: it does not go with --screenshot or the frame counts");
   }
   return parsed;
 }
@@ -57,7 +150,19 @@ std::string CommonOptionsHelp() {
          "                  or $MATCH3_ASSETS)\n"
          "  --seed N        seed the random source with N (default: from the clock)\n"
          "  --log           write the diagnostic log to standard error\n"
-         "  --help          show this help\n";
+         "  --help          show this help\n"
+         "  --version       show the version\n";
+}
+
+std::string GameOptionsHelp() {
+  return "  --window WxH         open a window of W by H points (default: 540x960)\n"
+         "  --fullscreen         start in fullscreen (F11 switches while playing; the choice\n"
+         "                       is kept)\n"
+         "  --screenshot FILE    write a PNG of the window after the last frame\n"
+         "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
+         "  --bench-frames N     run N frames as fast as possible, then print the median and\n"
+         "                       95th-percentile frame times\n"
+         "  --headless           run the headless demo instead of opening a window\n";
 }
 
 }  // namespace m3

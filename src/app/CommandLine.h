@@ -17,6 +17,7 @@ struct CommonOptions {
   std::optional<uint64_t> seed;                  // --seed N
   bool log = false;                              // --log
   bool help = false;                             // --help
+  bool version = false;                          // --version
 };
 
 struct ParsedCommandLine {
@@ -30,5 +31,27 @@ std::vector<std::string_view> ArgumentsOf(int argc, char** argv);
 
 // The lines of help for the common flags.
 std::string CommonOptionsHelp();
+
+// The desktop game's own flags, besides the common ones.
+struct GameOptions {
+  CommonOptions common;
+  int windowWidth = 540;  // --window WxH
+  int windowHeight = 960;
+  bool fullscreen = false;                          // --fullscreen
+  bool headless = false;                            // --headless
+  std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
+  std::optional<int> frames;                        // --frames N
+  std::optional<int> benchFrames;                   // --bench-frames N
+};
+
+struct ParsedGameCommandLine {
+  GameOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arguments);
+
+// The lines of help for the game's own flags.
+std::string GameOptionsHelp();
 
 }  // namespace m3

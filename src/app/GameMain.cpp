@@ -1,30 +1,43 @@
-#include <fmt/format.h>
-
 #include <chrono>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DesktopGame.h"
 #include "app/HeadlessDemo.h"
 #include "app/ProgramSetup.h"
 
+namespace {
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: match3 [flags]\n"
+         "Plays the game in a window (F11: fullscreen, Escape: back).\n\n"
+         "Flags:\n"
+      << m3::GameOptionsHelp() << m3::CommonOptionsHelp();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const auto arguments = m3::ArgumentsOf(argc, argv);
-  const m3::ParsedCommandLine parsed = m3::ParseCommandLine(arguments);
-  if (!parsed.error.empty() || !parsed.positional.empty()) {
-    const std::string error =
-        parsed.error.empty() ? fmt::format("unexpected argument '{}'", parsed.positional.front())
-                             : parsed.error;
-    std::cerr << "match3: " << error << "\nTry 'match3 --help'.\n";
+  const m3::ParsedGameCommandLine parsed = m3::ParseGameCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "match3: " << parsed.error << "\n\n";
+    PrintUsage(std::cerr);
     return 2;
   }
-  if (parsed.options.help) {
-    std::cout << "Usage: match3 [flags]\nPlays the game.\n\n" << m3::CommonOptionsHelp();
+  const m3::GameOptions& options = parsed.options;
+  if (options.common.help) {
+    PrintUsage(std::cout);
     return 0;
   }
-  auto setup = m3::ProgramSetup::Open(parsed.options, argv[0], std::cerr);
+  if (options.common.version) {
+    std::cout << "match3 " << m3::ProgramSetup::kVersion << '\n';
+    return 0;
+  }
+  auto setup = m3::ProgramSetup::Open(options.common, argv[0], std::cerr);
   if (!setup) return 1;
-  const uint64_t seed = parsed.options.seed.value_or(
+  const uint64_t seed = options.common.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::cout << "No window in this build yet: running the headless demo.\n";
-  return m3::RunHeadlessDemo(setup->services(), seed, std::cout);
+  if (options.headless) return m3::RunHeadlessDemo(setup->services(), seed, std::cout);
+  return m3::RunDesktopGame(options, *setup, seed);
 }

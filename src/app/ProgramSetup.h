@@ -18,6 +18,7 @@ namespace m3 {
 class ProgramSetup {
  public:
   static constexpr const char* kGameName = "match3";
+  static constexpr const char* kVersion = "0.1.0";
   static constexpr const char* kStoreFile = "progress.db";
 
   // Reports what went wrong on errors and returns null.
@@ -26,6 +27,7 @@ class ProgramSetup {
   ~ProgramSetup();
 
   Services services();
+  const std::filesystem::path& assets() const { return resources_.folder(); }
 
  private:
   ProgramSetup(const std::filesystem::path& dataFolder, const std::filesystem::path& assets,

@@ -1,1 +1,81 @@
 #pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/GameArea.h"
+#include "backend/sdl/SdlFrameRenderer.h"
+#include "backend/sdl/SdlInput.h"
+#include "platform/World.h"
+
+namespace m3 {
+
+struct WindowOptions {
+  int width = 540;  // points
+  int height = 960;
+  bool fullscreen = false;
+  bool vsync = true;  // off for benchmarks, which run as fast as they can
+  std::filesystem::path fontFile;
+};
+
+struct RunOptions {
+  int frameLimit = 0;  // 0: until the window is closed
+  bool paced = true;   // vsync or about 60 frames a second; else as fast as possible
+  std::optional<std::filesystem::path> screenshot;  // written after the last frame
+};
+
+struct RunResult {
+  int frames = 0;
+  std::vector<double> frameMilliseconds;  // each frame's work: events, logic, drawing, present
+  bool screenshotWritten = false;
+};
+
+// The desktop front end: one window with its renderer, the game's input from SDL's events and the
+// main loop that runs a world's frames.
+class SdlApp {
+ public:
+  static constexpr const char* kFullscreenKey = "Fullscreen";  // int in the store: 1 when chosen
+
+  // Null, with the reason, when no window can be opened.
+  static std::unique_ptr<SdlApp> Open(const WindowOptions& options, std::string& error);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  FrameRenderer& renderer() { return *frameRenderer_; }
+  // The game area's size in pixels, for World::SetScreenSize.
+  Vector2 gameAreaSize() const { return geometry_.area.size(); }
+  std::string rendererName() const;
+
+  RunResult Run(World& world, const RunOptions& options);
+  // The whole window as drawn so far this frame (before it is presented).
+  bool WriteScreenshot(const std::filesystem::path& file);
+
+ private:
+  SdlApp(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+
+  // False when the app should quit.
+  bool HandleEvent(const SDL_Event& event, World& world);
+  void UpdateGeometry();
+  void ToggleFullscreen(World& world);
+  void UpdatePause(World& world);
+  void Pace();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlFrameRenderer> frameRenderer_;
+  SdlInput input_;
+  WindowGeometry geometry_;
+  bool vsync_ = false;
+  bool focused_ = true;
+  bool minimized_ = false;
+  bool paused_ = false;
+  uint64_t nextFrameDue_ = 0;
+};
+
+}  // namespace m3

@@ -1,0 +1,86 @@
+#include "app/DesktopGame.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "app/FrameStats.h"
+#include "app/HeadlessDemo.h"
+#include "art/ArtKit.h"
+#include "backend/headless/RecordingAudio.h"
+#include "backend/sdl/SdlApp.h"
+#include "backend/sdl/SdlAudio.h"
+#include "platform/Store.h"
+#include "scene/DemoScene.h"
+
+namespace m3 {
+
+namespace {
+
+// Sprites painted for the pixels a cell covers on this screen stay sharp without wasting paint.
+int PieceSizeFor(Vector2 area) {
+  const float pixelsPerUnit = area.y / (2 * DemoScene::kOrthographicSize);
+  const int pitch = static_cast<int>(std::ceil(pixelsPerUnit * art::kCellPitch / 8)) * 8;
+  return std::clamp(pitch, 48, 256);
+}
+
+}  // namespace
+
+int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed) {
+  Services services = setup.services();
+  const bool measuring = options.screenshot || options.frames || options.benchFrames;
+  WindowOptions window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.fullscreen = options.fullscreen || services.store->GetInt(SdlApp::kFullscreenKey) == 1;
+  window.vsync = !options.benchFrames;
+  window.fontFile = SdlText::FindFont(setup.assets());
+  std::string error;
+  const auto app = SdlApp::Open(window, error);
+  if (!app) {
+    if (measuring) {
+      std::cerr << "match3: cannot open a window (" << error << ")\n";
+      return 1;
+    }
+    std::cout << "match3: cannot open a window (" << error
+              << "): running the headless demo instead.\n";
+    return RunHeadlessDemo(services, seed, std::cout);
+  }
+
+  // Screenshots and benchmarks play no sound; without a sound device the game plays silently.
+  const std::unique_ptr<SdlAudio> audio = measuring ? nullptr : SdlAudio::Open();
+  RecordingAudio silence;
+  services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
+
+  SpriteLibrary sprites;
+  PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
+  services.renderer = &app->renderer();
+  World world(seed, services);
+  world.SetScreenSize(app->gameAreaSize());
+  DemoScene::Register(world, sprites);
+  world.LoadScene(DemoScene::kName);
+
+  RunOptions run;
+  run.frameLimit =
+      options.benchFrames.value_or(options.frames.value_or(options.screenshot ? 1 : 0));
+  run.paced = !options.benchFrames;
+  run.screenshot = options.screenshot;
+  const RunResult result = app->Run(world, run);
+
+  if (options.benchFrames) {
+    const FrameTimeSummary summary = SummarizeFrameTimes(result.frameMilliseconds);
+    const Vector2 area = app->gameAreaSize();
+    std::cout << fmt::format(
+        "{} frames, game area {}x{}, renderer {}: median {:.3f} ms, 95th percentile {:.3f} ms\n",
+        result.frames, area.x, area.y, app->rendererName(), summary.median, summary.percentile95);
+  }
+  if (options.screenshot && !result.screenshotWritten) {
+    std::cerr << "match3: could not write the screenshot " << *options.screenshot << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace m3

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/CommandLine.h"
+#include "app/ProgramSetup.h"
+
+namespace m3 {
+
+// Opens the window and plays the demo scene in it. When no window can be opened it says so and
+// runs the headless demo, unless a screenshot or a frame count was asked for: then it fails.
+int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed);
+
+}  // namespace m3

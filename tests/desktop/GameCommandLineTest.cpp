@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace m3 {
+namespace {
+
+struct GoodCase {
+  std::vector<std::string_view> arguments;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::optional<int> frames = {};
+  std::optional<int> benchFrames = {};
+  std::optional<std::filesystem::path> screenshot = {};
+};
+
+TEST(GameCommandLineTest, ReadsGoodCommandLines) {
+  const std::vector<GoodCase> cases = {
+      {.arguments = {}},
+      {.arguments = {"--window", "720x1280"}, .width = 720, .height = 1280},
+      {.arguments = {"--window", "800X600", "--fullscreen"},
+       .width = 800,
+       .height = 600,
+       .fullscreen = true},
+      {.arguments = {"--screenshot", "shot.png", "--frames", "5"},
+       .frames = 5,
+       .screenshot = "shot.png"},
+      {.arguments = {"--bench-frames", "600", "--window", "64x16384"},
+       .width = 64,
+       .height = 16384,
+       .benchFrames = 600},
+      {.arguments = {"--screenshot", "a.png", "--bench-frames", "1"},
+       .benchFrames = 1,
+       .screenshot = "a.png"},
+  };
+  for (const GoodCase& good : cases) {
+    const auto parsed = ParseGameCommandLine(good.arguments);
+    SCOPED_TRACE(good.arguments.empty() ? "(none)" : std::string(good.arguments.front()));
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.windowWidth, good.width);
+    EXPECT_EQ(parsed.options.windowHeight, good.height);
+    EXPECT_EQ(parsed.options.fullscreen, good.fullscreen);
+    EXPECT_EQ(parsed.options.frames, good.frames);
+    EXPECT_EQ(parsed.options.benchFrames, good.benchFrames);
+    EXPECT_EQ(parsed.options.screenshot, good.screenshot);
+  }
+}
+
+TEST(GameCommandLineTest, ReadsTheCommonFlagsAmongTheGamesOwn) {
+  const std::vector<std::string_view> arguments = {
+      "--seed", "42", "--log", "--fullscreen", "--data-dir", "saves", "--version", "--headless"};
+  const auto parsed = ParseGameCommandLine(arguments);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.common.seed, 42u);
+  EXPECT_TRUE(parsed.options.common.log);
+  EXPECT_TRUE(parsed.options.common.version);
+  EXPECT_EQ(parsed.options.common.dataDir, std::filesystem::path("saves"));
+  EXPECT_TRUE(parsed.options.fullscreen);
+  EXPECT_TRUE(parsed.options.headless);
+}
+
+TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
+  const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> cases = {
+      {{"--window"}, "--window needs a size like 540x960"},
+      {{"--window", "540"}, "not '540'"},
+      {{"--window", "540x"}, "not '540x'"},
+      {{"--window", "x960"}, "not 'x960'"},
+      {{"--window", "63x960"}, "each side 64 to 16384"},
+      {{"--window", "540x16385"}, "not '540x16385'"},
+      {{"--window", "540x960x2"}, "not '540x960x2'"},
+      {{"--window", "-540x960"}, "not '-540x960'"},
+      {{"--frames", "0"}, "--frames needs a number of frames from 1 to 1000000, not '0'"},
+      {{"--frames", "-3"}, "not '-3'"},
+      {{"--bench-frames", "ten"}, "--bench-frames needs a number of frames"},
+      {{"--bench-frames"}, "not ''"},
+      {{"--screenshot"}, "--screenshot needs a file"},
+      {{"--screenshot", ""}, "--screenshot needs a file"},
+      {{"--frames", "3", "--bench-frames", "3"}, "--frames and --bench-frames do not go together"},
+      {{"--headless", "--screenshot", "a.png"}, "--headless opens no window"},
+      {{"--seed", "x1"}, "--seed needs a whole number, not 'x1'"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--fulscreen"}, "unknown flag '--fulscreen'"},
+      {{"level1"}, "unexpected argument 'level1'"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    SCOPED_TRACE(std::string(arguments.front()));
+    EXPECT_NE(ParseGameCommandLine(arguments).error.find(error), std::string::npos)
+        << ParseGameCommandLine(arguments).error;
+  }
+}
+
+TEST(GameCommandLineTest, ToolsRefuseTheGamesOwnFlags) {
+  const std::vector<std::string_view> arguments = {"--window", "540x960"};
+  EXPECT_EQ(ParseCommandLine(arguments).error, "unknown flag '--window'");
+}
+
+}  // namespace
+}  // namespace m3

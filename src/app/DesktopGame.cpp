@@ -9,10 +9,10 @@
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
 #include "art/ArtKit.h"
-#include "backend/headless/RecordingAudio.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
 #include "platform/Store.h"
+#include "platform/audio/SilentAudio.h"
 #include "scene/DemoScene.h"
 
 namespace m3 {
@@ -51,7 +51,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
 
   // Screenshots and benchmarks play no sound; without a sound device the game plays silently.
   const std::unique_ptr<SdlAudio> audio = measuring ? nullptr : SdlAudio::Open();
-  RecordingAudio silence;
+  SilentAudio silence;
   services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
 
   SpriteLibrary sprites;

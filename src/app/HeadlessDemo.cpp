@@ -48,8 +48,9 @@ class Spawner : public Component {
   void Awake() override {
     RegisterOperation("Drop", [this] { Drop(); });
     RegisterOperation("Announce", [this] {
-      out_ << fmt::format("{:6.2f}s  {} pieces on the board\n", world().time().time,
-                          world().FindGameObjectsWithTag("Item").size());
+      const size_t pieces = world().FindGameObjectsWithTag("Item").size();
+      out_ << fmt::format("{:6.2f}s  {} piece{} on the board\n", world().time().time, pieces,
+                          pieces == 1 ? "" : "s");
     });
   }
   void Start() override {

@@ -2,27 +2,41 @@
 
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
+#include "app/PlayCommand.h"
 #include "app/ProgramSetup.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: match3-cli COMMAND [flags]\n"
+  out << "Usage: match3-cli COMMAND [arguments]\n"
          "The game's command-line tools.\n\n"
          "Commands:\n"
-         "  check FILE|FOLDER...\n"
-         "                  check level files (a folder: its *.txt files); prints file:line: "
-         "message\n"
-         "                  for every problem and exits 1 when any file is malformed\n"
-         "  help            show this help\n\n"
-         "Flags:\n"
-      << m3::CommonOptionsHelp();
+         "  check FILE|FOLDER...   check level files (a folder: its *.txt files); print\n"
+         "                         file:line: message for every problem; exit 1 when any\n"
+         "                         file is malformed\n"
+         "  play --level-file FILE [--seed N] --dump\n"
+         "                         build the level headless and print its board as JSON\n"
+         "  help                   show this help\n\n"
+         "  --help, --version      show this help, the version\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto arguments = m3::ArgumentsOf(argc, argv);
+  // A command takes the words after it as they stand: each reads its own flags.
+  if (!arguments.empty() && !arguments.front().starts_with("-")) {
+    const std::string_view command = arguments.front();
+    const std::vector<std::string> operands(arguments.begin() + 1, arguments.end());
+    if (command == "check") return m3::RunLevelCheck(operands, std::cout, std::cerr);
+    if (command == "play") return m3::RunPlay(operands, std::cout, std::cerr);
+    if (command == "help") {
+      PrintUsage(std::cout);
+      return 0;
+    }
+    std::cerr << "match3-cli: unknown command '" << command << "'\nTry 'match3-cli help'.\n";
+    return 2;
+  }
   const m3::ParsedCommandLine parsed = m3::ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::cerr << "match3-cli: " << parsed.error << "\nTry 'match3-cli help'.\n";
@@ -32,14 +46,6 @@ int main(int argc, char** argv) {
     std::cout << "match3-cli " << m3::ProgramSetup::kVersion << '\n';
     return 0;
   }
-  if (parsed.options.help || parsed.positional.empty() || parsed.positional.front() == "help") {
-    PrintUsage(parsed.positional.empty() && !parsed.options.help ? std::cerr : std::cout);
-    return parsed.positional.empty() && !parsed.options.help ? 2 : 0;
-  }
-  const std::string& command = parsed.positional.front();
-  const std::vector<std::string> operands(parsed.positional.begin() + 1, parsed.positional.end());
-  if (command == "check") return m3::RunLevelCheck(operands, std::cout, std::cerr);
-  std::cerr << "match3-cli: unknown command '" << parsed.positional.front()
-            << "'\nTry 'match3-cli help'.\n";
-  return 2;
+  PrintUsage(parsed.options.help ? std::cout : std::cerr);
+  return parsed.options.help ? 0 : 2;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/LevelFileFields.h"
 #include "board/SquareTypes.h"
+#include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
@@ -27,6 +29,12 @@ class LevelManager : public Component, public LevelFileFields {
 
   // ---- Level data and board (board/) ----
 
+  // The level file: LoadLevel opens the store's "OpenLevel" (1 when absent). A missing or malformed
+  // file is refused with a log line per problem and leaves the fields as they were: false.
+  bool LoadLevel();
+  bool LoadDataFromLocal(int level);
+  bool ProcessGameDataFromString(std::string_view mapText, std::string_view resource = "level");
+
   // Cells by index col + row * maxCols; rebuilt with every board.
   std::vector<Ref<Square>> squaresArray;
 
@@ -42,6 +50,9 @@ class LevelManager : public Component, public LevelFileFields {
   SpriteRef outline1;  // straight edge
   SpriteRef outline2;  // inner corner
   SpriteRef outline3;  // outer corner
+
+  // Until the sound bank comes, the knock-away's clip, played by the board root's audio source.
+  AudioClipRef blockDestroySound;
 
   Ref<GameObject> GameField;  // the board root
   float squareWidth = 1.2f;
@@ -82,6 +93,10 @@ class LevelManager : public Component, public LevelFileFields {
   // bottom up); the piece creation itself comes with the pieces.
   std::vector<Square*> SquaresToFill(bool falling) const;
   Vector2 GetPosition(const Square& square) const;
+
+  // ---- Level state (play/) ----
+
+  int currentLevel = 1;
 
  private:
   int targetBlocks_ = 0;

@@ -1,0 +1,105 @@
+#include "board/Square.h"
+
+#include "board/LayerKnockAway.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+bool BlocksRefill(SquareTypes type) {
+  return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE ||
+         type == SquareTypes::THRIVING;
+}
+
+// How long a removed layer stays on screen, knocked away or hidden.
+constexpr double kLayerRemovalDelay = 1.5;
+
+// Until the sound bank exists the board root's own audio source plays the knock-away.
+void PlayBlockDestroySound(const LevelManager& board) {
+  if (!board.blockDestroySound || !board.GameField) return;
+  if (auto* source = board.GameField->GetComponent<AudioSource>())
+    source->PlayOneShot(board.blockDestroySound);
+}
+
+}  // namespace
+
+bool Square::CanGoInto() const {
+  switch (type) {
+    case SquareTypes::NONE:
+    case SquareTypes::SOLIDBLOCK:
+    case SquareTypes::UNDESTROYABLE:
+    case SquareTypes::THRIVING:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool Square::IsHaveSolidAbove() const {
+  const LevelManager& board = *LevelManager::THIS;
+  for (int r = row; r >= 0; --r) {
+    const Square* above = board.GetSquare(col, r);
+    if (above && BlocksRefill(above->type)) return true;
+  }
+  return false;
+}
+
+Square* Square::GetNeighborLeft(bool safe) const {
+  return LevelManager::THIS->GetSquare(col - 1, row, safe);
+}
+
+Square* Square::GetNeighborRight(bool safe) const {
+  return LevelManager::THIS->GetSquare(col + 1, row, safe);
+}
+
+Square* Square::GetNeighborTop(bool safe) const {
+  return LevelManager::THIS->GetSquare(col, row - 1, safe);
+}
+
+Square* Square::GetNeighborBottom(bool safe) const {
+  return LevelManager::THIS->GetSquare(col, row + 1, safe);
+}
+
+std::vector<Square*> Square::GetAllNeghbors() const {
+  std::vector<Square*> neighbours;
+  for (Square* neighbour :
+       {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()}) {
+    if (neighbour) neighbours.push_back(neighbour);
+  }
+  return neighbours;
+}
+
+void Square::DestroyBlock() {
+  if (type == SquareTypes::UNDESTROYABLE) return;
+  LevelManager& board = *LevelManager::THIS;
+  if (!IsHaveDestroybleObstacle()) {
+    for (Square* neighbour : GetAllNeghbors()) {
+      if (neighbour->IsHaveDestroybleObstacle()) neighbour->DestroyBlock();
+    }
+  }
+  if (block.empty()) return;
+
+  GameObject* top = block.back().get();
+  if (type == SquareTypes::BLOCK) {
+    board.SetTargetBlocks(board.TargetBlocks() - 1);
+    if (top) {
+      if (auto* renderer = top->GetComponent<SpriteRenderer>()) renderer->enabled = false;
+    }
+  } else {
+    if (type == SquareTypes::THRIVING) board.thrivingBlockDestroyed = true;
+    PlayBlockDestroySound(board);
+    if (top) KnockAwayLayer(*top);
+  }
+  world().Destroy(top, kLayerRemovalDelay);
+
+  if (block.size() >= 2) type = SquareTypes::BLOCK;
+  block.pop_back();
+  if (block.empty()) type = SquareTypes::EMPTY;
+}
+
+}  // namespace m3

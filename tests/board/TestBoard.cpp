@@ -1,0 +1,61 @@
+#include "board/TestBoard.h"
+
+#include <gtest/gtest.h>
+
+#include "art/ArtKit.h"
+#include "board/LevelFile.h"
+#include "scene/BoardTemplates.h"
+
+namespace m3::test {
+
+namespace {
+
+// Painted once: the art is the same for every test.
+const SpriteLibrary& Art() {
+  static const SpriteLibrary library = [] {
+    SpriteLibrary painted;
+    PaintArtKit(painted, 32);
+    return painted;
+  }();
+  return library;
+}
+
+}  // namespace
+
+std::string LevelText(std::initializer_list<std::string_view> gridRows) {
+  const std::string_view first = *gridRows.begin();
+  size_t columns = 0;
+  for (size_t at = 0; at < first.size(); ++at) {
+    if (first[at] != ' ' && (at == 0 || first[at - 1] == ' ')) ++columns;
+  }
+  std::string text =
+      "SIZE " + std::to_string(columns) + "/" + std::to_string(gridRows.size()) + "\n";
+  for (std::string_view row : gridRows) {
+    text += row;
+    text += '\n';
+  }
+  return text;
+}
+
+TestBoard::TestBoard() {
+  const BoardSprites sprites = RegisterBoardTemplates(world(), Art());
+  GameObject& controller = test_.Create("LevelManager");
+  board_ = &controller.AddComponent<LevelManager>();
+  LevelManager::THIS = board_;
+  AssignBoardTemplates(*board_, sprites);
+  board_->GameField = &CreateBoardRoot(world());
+}
+
+TestBoard::~TestBoard() {
+  LevelManager::THIS = nullptr;
+}
+
+void TestBoard::Build(std::string_view levelText, bool withOutline) {
+  const LevelFile file = ParseLevelFile(levelText);
+  ASSERT_FALSE(file.HasProblems()) << levelText;
+  ASSERT_TRUE(ApplyLevelFile(file, *board_));
+  board_->GenerateLevel();
+  if (withOutline) board_->GenerateOutline();
+}
+
+}  // namespace m3::test

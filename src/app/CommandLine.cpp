@@ -143,15 +143,14 @@ std::vector<std::string_view> ArgumentsOf(int argc, char** argv) {
 }
 
 std::string CommonOptionsHelp() {
-  return "  --data-dir DIR  keep the progress store in DIR (default: $XDG_DATA_HOME/match3,\n"
-         "                  else ~/.local/share/match3)\n"
-         "  --assets DIR    read the game's content from DIR (default: assets next to the "
-         "program,\n"
-         "                  or $MATCH3_ASSETS)\n"
-         "  --seed N        seed the random source with N (default: from the clock)\n"
-         "  --log           write the diagnostic log to standard error\n"
-         "  --help          show this help\n"
-         "  --version       show the version\n";
+  return "  --data-dir DIR       keep the progress store in DIR (default:\n"
+         "                       $XDG_DATA_HOME/match3, else ~/.local/share/match3)\n"
+         "  --assets DIR         read the game's content from DIR (default: assets next to\n"
+         "                       the program, or $MATCH3_ASSETS)\n"
+         "  --seed N             seed the random source with N (default: from the clock)\n"
+         "  --log                write the diagnostic log to standard error\n"
+         "  --help               show this help\n"
+         "  --version            show the version\n";
 }
 
 std::string GameOptionsHelp() {

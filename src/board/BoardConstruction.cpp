@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/Square.h"
+#include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
@@ -111,8 +112,18 @@ void LevelManager::CreateObstacles(int col, int row, GameObject& square, SquareT
     cell.type = SquareTypes::UNDESTROYABLE;
   } else if (placed(SquareTypes::THRIVING)) {
     SetSortingOrder(AddLayer(cell, thrivingBlockPrefab, kObstaclePosition), kObstacleOrder);
+    if (cell.item) world().Destroy(&cell.item->gameObject());
     cell.type = SquareTypes::THRIVING;
   }
+}
+
+void LevelManager::GenerateNewItems(bool falling) {
+  for (Square* square : SquaresToFill(falling))
+    square->GenItem(falling);
+}
+
+Vector2 LevelManager::GetPosition(const Item& item) const {
+  return item.square ? GetPosition(*item.square) : Vector2{};
 }
 
 void LevelManager::AnimateField(Vector3 pos) {

@@ -1,7 +1,9 @@
 #include "board/Square.h"
 
 #include "board/LayerKnockAway.h"
+#include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -72,6 +74,28 @@ std::vector<Square*> Square::GetAllNeghbors() const {
     if (neighbour) neighbours.push_back(neighbour);
   }
   return neighbours;
+}
+
+Item* Square::GenItem(bool falling) {
+  if (IsNone()) return nullptr;
+  const LevelManager& board = *LevelManager::THIS;
+  GameObject* object = world().Instantiate(board.itemPrefab, {}, 0, gameObject().parent());
+  Item* piece = object ? object->GetComponent<Item>() : nullptr;
+  if (!piece) {
+    Log::Write("No piece template \"" + board.itemPrefab + "\"");
+    world().Destroy(object);
+    return nullptr;
+  }
+  object->transform().SetLocalScale({0.6f, 0.6f, 0});
+  piece->square = this;
+  Vector3 position = transform().position() + Vector3{0, 0, -0.2f};
+  if (falling) {
+    position.y += 3;
+    piece->justCreatedItem = true;
+  }
+  object->transform().SetPosition(position);
+  item = piece;
+  return piece;
 }
 
 void Square::DestroyBlock() {

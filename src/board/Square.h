@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/SquareTypes.h"
+#include "match/FindSeparating.h"
+#include "match/PieceTable.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -37,6 +39,16 @@ class Square : public Component {
   Square* GetNeighborBottom(bool safe = false) const;
   // Bottom, top, left, right; only those on the board.
   std::vector<Square*> GetAllNeghbors() const;
+
+  // A new piece in this cell, 3 units above it when falling; none for a NONE cell.
+  Item* GenItem(bool falling);
+
+  // Adds this cell's piece and, along `separating`, the run of colour spr_COLOR through it to
+  // countedSquares.
+  PieceTable& FindMoreMatches(int spr_COLOR, PieceTable& countedSquares, FindSeparating separating);
+  // The line of at least `matches` pieces through this cell, its row's before its column's, or
+  // none; every piece looked at is recorded in the controller's countedSquares.
+  std::vector<Item*> FindMatchesAround(FindSeparating separating, int matches);
 
   // One hit on the cell: removes its top layer and passes the hit to solid and thriving
   // neighbours.

@@ -6,6 +6,10 @@
 
 #include "board/LevelFileFields.h"
 #include "board/SquareTypes.h"
+#include "match/FindSeparating.h"
+#include "match/ItemGroup.h"
+#include "match/ItemsTypes.h"
+#include "match/PieceTable.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -92,7 +96,45 @@ class LevelManager : public Component, public LevelFileFields {
   // The cells the refill gives a new piece, in refill order (columns from the left, rows from the
   // bottom up); the piece creation itself comes with the pieces.
   std::vector<Square*> SquaresToFill(bool falling) const;
+  // A new piece in every cell SquaresToFill gives, dropping in from above when falling.
+  void GenerateNewItems(bool falling);
   Vector2 GetPosition(const Square& square) const;
+  Vector2 GetPosition(const Item& item) const;
+
+  // ---- Match engine (match/) ----
+
+  std::string itemPrefab;  // the piece template
+  // Pieces the next cascade step destroys.
+  std::vector<Ref<Item>> destroyAnyway;
+
+  // Row by row from the top, left to right: each existing cell's piece, none where it has none.
+  std::vector<Item*> GetItems() const;
+  // Up to count distinct plain pieces (no kind, none pending), chosen at random.
+  std::vector<Item*> GetRandomItems(int count);
+  // The ingredients of slot i's kind.
+  std::vector<Item*> GetIngredients(int i) const;
+  // Every piece of colour p turns into nextType (a striped kind is drawn per piece); with NONE
+  // they are also queued in destroyAnyway.
+  void SetTypeByColor(int p, ItemsTypes nextType);
+
+  // Line detection.
+  PieceTable countedSquares;             // pieces the current board scan has visited
+  std::vector<ItemGroup> newCombines;    // the latest scan's groups
+  std::vector<ItemGroup> combinedItems;  // the groups the current cascade step destroys
+  Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step
+  bool onlyFalling = false;              // only pieces of the current refill count in lines
+
+  // Every line on the board, column by column; also kept in newCombines.
+  const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
+  // Whether a horizontal group crosses a vertical line; the crossing piece becomes
+  // lastDraggedItem when none is set yet.
+  bool CheckExtraPackage(const std::vector<ItemGroup>& rowItems);
+  // The special piece of an accepted swap, from the line lengths each piece makes where it lands.
+  void ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
+                              int matchesInNeithborItem, bool horizontalSwap);
+  // The special piece of a cascade step: a crossing's package, else the first group of four or
+  // more gives a stripe or a colour bomb.
+  void ChooseCascadeSpecialPiece();
 
   // ---- Level state (play/) ----
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "match/ItemsTypes.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vector.h"
+#include "platform/render/Sprite.h"
+
+namespace m3 {
+
+class Animator;
+class Square;
+class SpriteRenderer;
+
+// The template of the time-bonus marker a piece may carry on timed levels.
+inline constexpr const char* kTimeBonusTemplate = "Prefabs/5sec";
+
+// The striped sprites of one colour.
+struct StripedItem {
+  SpriteRef horizontal;
+  SpriteRef vertical;
+};
+
+// A piece on the board: its colour index, its kind and the cell it belongs to.
+class Item : public Component {
+ public:
+  std::vector<SpriteRef> items;  // by ordinary colour
+  std::vector<StripedItem> stripedItems;
+  std::vector<SpriteRef> packageItems;
+  std::vector<SpriteRef> bombItems;
+  std::vector<SpriteRef> ingredientItems;  // by ingredient slot
+  SpriteRenderer* sprRenderer = nullptr;
+  Ref<Square> square;
+  bool dragThis = false;
+  Vector3 mousePos;
+  Vector3 deltaPos;
+  Vector3 switchDirection;
+  Ref<Square> neighborSquare;
+  Ref<Item> switchItem;
+  bool falling = false;
+  ItemsTypes nextType = ItemsTypes::NONE;
+  ItemsTypes currentType = ItemsTypes::NONE;
+  ItemsTypes debugType = ItemsTypes::NONE;
+  int32_t COLOR = 0;
+  Animator* anim = nullptr;
+  bool destroying = false;
+  bool appeared = false;
+  bool animationFinished = false;
+  bool justCreatedItem = false;
+  float xScale = 0;
+  float yScale = 0;
+
+  int32_t color() const { return COLOR; }
+  void color(int32_t value) { COLOR = value; }
+
+  // Chooses and shows a new colour; exceptColor (-1 for none) is avoided while another colour is
+  // allowed, and onlyNONEType keeps the piece from becoming an ingredient.
+  void GenColor(int exceptColor, bool onlyNONEType);
+  void SetColor(int col);
+  // Turns the piece into nextType with its appear animation.
+  void ChangeType();
+  // Animation events.
+  void SetAppeared();
+  void SetAnimationDestroyingFinished();
+  void StartIdleAnim();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ShowSprite(const SpriteRef& sprite);
+  bool TryIngredientSpawn(bool onlyNONEType);
+  void AttachTimeBonus();
+  Routine ChangeTypeCor();
+  Routine AnimIdleStart();
+};
+
+}  // namespace m3

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "board/TestBoard.h"
+#include "match/Item.h"
+
+namespace m3 {
+namespace {
+
+using Cell = std::pair<int, int>;  // column, row
+using Cells = std::set<Cell>;
+
+// A board of plain EMPTY cells with pieces laid out by rows of tokens: a colour digit ("2"), with
+// "n" for a piece of the current refill ("2n"); "B" a colour bomb, "I" an ingredient, "." none.
+class MatchBoard {
+ public:
+  explicit MatchBoard(const std::vector<std::string_view>& rows) {
+    std::vector<std::string> grid;
+    for (std::string_view row : rows) {
+      std::istringstream tokens{std::string(row)};
+      std::string token, cells;
+      while (tokens >> token)
+        cells += cells.empty() ? "10" : " 10";
+      grid.push_back(cells);
+    }
+    std::string text = "MODE 0\nSIZE " + std::to_string(Width(rows)) + "/" +
+                       std::to_string(rows.size()) + "\nLIMIT 0/20\nCOLOR LIMIT 5\n";
+    for (const auto& line : grid)
+      text += line + "\n";
+    board_.Build(text);
+    int r = 0;
+    for (std::string_view row : rows) {
+      std::istringstream tokens{std::string(row)};
+      std::string token;
+      for (int c = 0; tokens >> token; ++c)
+        Place(c, r, token);
+      ++r;
+    }
+  }
+
+  LevelManager& level() { return board_.board(); }
+  Item& PieceAt(int col, int row) { return *board_.At(col, row).item; }
+  World& world() { return board_.world(); }
+
+  Cells CellsOf(const std::vector<Item*>& pieces) {
+    Cells cells;
+    for (const Item* piece : pieces)
+      cells.insert({piece->square->col, piece->square->row});
+    return cells;
+  }
+  std::vector<Cells> Groups(const std::vector<ItemGroup>& groups) {
+    std::vector<Cells> result;
+    for (const ItemGroup& group : groups) {
+      std::vector<Item*> pieces;
+      for (const Ref<Item>& piece : group)
+        pieces.push_back(piece.get());
+      result.push_back(CellsOf(pieces));
+    }
+    return result;
+  }
+
+ private:
+  static int Width(const std::vector<std::string_view>& rows) {
+    std::istringstream tokens{std::string(rows.front())};
+    int count = 0;
+    for (std::string token; tokens >> token;)
+      ++count;
+    return count;
+  }
+
+  void Place(int col, int row, const std::string& token) {
+    if (token == ".") return;
+    Square& cell = board_.At(col, row);
+    auto& piece = board_.world().CreateObject("Item", &board_.root()).AddComponent<Item>();
+    if (token == "B") {
+      piece.COLOR = 555;
+      piece.currentType = ItemsTypes::BOMB;
+    } else if (token == "I") {
+      piece.COLOR = 1001;
+      piece.currentType = ItemsTypes::INGREDIENT;
+    } else {
+      piece.COLOR = token[0] - '0';
+      piece.justCreatedItem = token.size() > 1 && token[1] == 'n';
+    }
+    piece.square = &cell;
+    cell.item = &piece;
+  }
+
+  test::TestBoard board_;
+};
+
+struct ScanCase {
+  const char* name;
+  std::vector<std::string_view> rows;
+  bool onlyFalling;
+  std::vector<Cells> groups;
+};
+
+TEST(GetMatches, FindsEveryStraightLineOnce) {
+  const std::vector<ScanCase> cases = {
+      {"an L is two groups sharing its corner",
+       {"1 1 1", "1 2 3", "1 3 2"},
+       false,
+       {{{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {1, 0}, {2, 0}}}},
+      {"a line of six is one group",
+       {"4 4 4 4 4 4"},
+       false,
+       {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}}},
+      {"a bomb takes no part in a line, ingredients none at all",
+       {"1 B 1 1", "I I I 2", "1 2 1 2"},
+       false,
+       {}},
+      {"a gap breaks a line", {"2 2 . 2 2"}, false, {}},
+      {"during a refill three new pieces are a line",
+       {"3n 3n 3n", "1 2 1"},
+       true,
+       {{{0, 0}, {1, 0}, {2, 0}}}},
+      {"during a refill an old piece breaks it", {"3n 3 3n", "1 2 1"}, true, {}},
+  };
+  for (const ScanCase& c : cases) {
+    MatchBoard board(c.rows);
+    board.level().onlyFalling = c.onlyFalling;
+    const auto groups = board.Groups(board.level().GetMatches(FindSeparating::NONE, 3));
+    EXPECT_THAT(groups, ::testing::UnorderedElementsAreArray(c.groups)) << c.name;
+    EXPECT_EQ(board.level().newCombines.size(), c.groups.size()) << c.name;
+  }
+}
+
+TEST(FindMatchesAround, TheRowWinsUnlessItIsTooShort) {
+  MatchBoard board({"5 5 2 4", "5 2 2 2", "5 1 2 4"});
+  // (2,1): a row of three and a column of three: the row.
+  EXPECT_EQ(
+      board.CellsOf(board.level().GetSquare(2, 1)->FindMatchesAround(FindSeparating::NONE, 3)),
+      (Cells{{1, 1}, {2, 1}, {3, 1}}));
+  // (0,0): a pair in the row, three in the column: the column.
+  EXPECT_EQ(
+      board.CellsOf(board.level().GetSquare(0, 0)->FindMatchesAround(FindSeparating::NONE, 3)),
+      (Cells{{0, 0}, {0, 1}, {0, 2}}));
+  EXPECT_EQ(
+      board.CellsOf(board.level().GetSquare(2, 1)->FindMatchesAround(FindSeparating::VERTICAL, 3)),
+      (Cells{{2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_TRUE(board.level().GetSquare(3, 0)->FindMatchesAround(FindSeparating::NONE, 3).empty());
+}
+
+TEST(CheckExtraPackage, TheCrossingPieceTakesThePackage) {
+  MatchBoard board({"1 3 2", "3 3 3", "2 3 1"});
+  LevelManager& level = board.level();
+  EXPECT_TRUE(level.CheckExtraPackage(level.GetMatches(FindSeparating::HORIZONTAL, 3)));
+  EXPECT_EQ(level.lastDraggedItem.get(), &board.PieceAt(1, 1));
+}
+
+struct SwapCase {
+  int a, b;
+  ItemsTypes moved, other;
+  bool otherCarries;
+};
+
+TEST(SwapSpecialRule, TheLineLengthsDecideWhoBecomesWhat) {
+  using T = ItemsTypes;
+  const std::vector<SwapCase> cases = {
+      {3, 3, T::NONE, T::NONE, false},
+      {4, 3, T::HORIZONTAL_STRIPPED, T::NONE, false},
+      {3, 4, T::NONE, T::HORIZONTAL_STRIPPED, true},
+      {4, 4, T::NONE, T::HORIZONTAL_STRIPPED, true},
+      {5, 0, T::BOMB, T::NONE, false},
+      {3, 5, T::NONE, T::BOMB, true},
+      {5, 4, T::NONE, T::HORIZONTAL_STRIPPED, true},
+      {5, 5, T::NONE, T::BOMB, true},
+  };
+  for (const SwapCase& c : cases) {
+    MatchBoard board({"1 2"});
+    Item& moved = board.PieceAt(0, 0);
+    Item& other = board.PieceAt(1, 0);
+    board.level().ChooseSwapSpecialPiece(moved, other, c.a, c.b, true);
+    EXPECT_EQ(moved.nextType, c.moved) << c.a << "/" << c.b;
+    EXPECT_EQ(other.nextType, c.other) << c.a << "/" << c.b;
+    EXPECT_EQ(board.level().lastDraggedItem.get(), c.otherCarries ? &other : &moved)
+        << c.a << "/" << c.b;
+  }
+  MatchBoard vertical({"1", "2"});
+  vertical.level().ChooseSwapSpecialPiece(vertical.PieceAt(0, 0), vertical.PieceAt(0, 1), 4, 0,
+                                          false);
+  EXPECT_EQ(vertical.PieceAt(0, 0).nextType, ItemsTypes::VERTICAL_STRIPPED);
+}
+
+TEST(CascadeSpecialRule, OneSpecialPiecePerStep) {
+  // Two groups of four: a piece of the first in scan order (the column) is striped.
+  MatchBoard fours({"1 2 2 2 2", "1 3 4 3 4", "1 4 3 4 3", "1 3 4 3 4"});
+  LevelManager& level = fours.level();
+  level.combinedItems = level.GetMatches(FindSeparating::NONE, 3);
+  fours.world().random().ScriptInts({2, 1});
+  level.ChooseCascadeSpecialPiece();
+  ASSERT_TRUE(level.lastDraggedItem);
+  EXPECT_EQ(level.lastDraggedItem->square->col, 0);
+  EXPECT_EQ(level.lastDraggedItem->nextType, ItemsTypes::HORIZONTAL_STRIPPED);
+  int special = 0;
+  for (const Item* piece : level.GetItems())
+    special += piece && piece->nextType != ItemsTypes::NONE;
+  EXPECT_EQ(special, 1);
+
+  // A crossing and, elsewhere, a group of five: only the package.
+  MatchBoard crossing({"1 3 2 4 4 4 4 4", "3 3 3 1 2 1 2 1", "2 3 1 2 1 2 1 2"});
+  LevelManager& step = crossing.level();
+  step.combinedItems = step.GetMatches(FindSeparating::NONE, 3);
+  step.ChooseCascadeSpecialPiece();
+  EXPECT_EQ(step.lastDraggedItem.get(), &crossing.PieceAt(1, 1));
+  EXPECT_EQ(crossing.PieceAt(1, 1).nextType, ItemsTypes::PACKAGE);
+  for (int col = 3; col < 8; ++col)
+    EXPECT_EQ(crossing.PieceAt(col, 0).nextType, ItemsTypes::NONE);
+}
+
+}  // namespace
+}  // namespace m3

@@ -1,0 +1,47 @@
+#include "match/PieceBoard.h"
+
+#include "art/ArtKit.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/PieceTemplate.h"
+
+namespace m3::test {
+
+namespace {
+
+const SpriteLibrary& PieceArt() {
+  static const SpriteLibrary library = [] {
+    SpriteLibrary painted;
+    PaintArtKit(painted, 16);
+    return painted;
+  }();
+  return library;
+}
+
+}  // namespace
+
+PieceBoard::PieceBoard() {
+  RegisterPieceTemplates(world(), PieceArt());
+  board().itemPrefab = kItemTemplate;
+}
+
+void PieceBoard::BuildEmpty(int cols, int rows) {
+  std::string row;
+  for (int col = 0; col < cols; ++col)
+    row += col == 0 ? "10" : " 10";
+  std::string text = "SIZE " + std::to_string(cols) + "/" + std::to_string(rows) + "\n";
+  for (int r = 0; r < rows; ++r)
+    text += row + "\n";
+  Build(text);
+}
+
+Item& PieceBoard::Put(int col, int row, int colour, bool falling) {
+  Item& piece = *At(col, row).GenItem(falling);
+  piece.SetColor(colour);
+  return piece;
+}
+
+std::string SpriteOf(const Item& item) {
+  return item.sprRenderer->spriteName();
+}
+
+}  // namespace m3::test

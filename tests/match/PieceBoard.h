@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/TestBoard.h"
+#include "match/Item.h"
+
+namespace m3::test {
+
+// A test board whose controller makes pieces from the game's piece template. Pieces placed by Put
+// have not had their first frame, so their colour stays as given until a frame runs.
+class PieceBoard : public TestBoard {
+ public:
+  PieceBoard();
+
+  // A new all-EMPTY board of that size.
+  void BuildEmpty(int cols, int rows);
+  Item& Put(int col, int row, int colour, bool falling = false);
+};
+
+std::string SpriteOf(const Item& item);
+
+}  // namespace m3::test

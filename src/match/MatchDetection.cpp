@@ -32,8 +32,11 @@ PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
 std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
   Item* piece = item.get();
   if (!piece) return {};
-  PieceTable& visited = LevelManager::THIS->countedSquares;
-  PieceTable line;
+  LevelManager& level = *LevelManager::THIS;
+  PieceTable& visited = level.countedSquares;
+  // The line being looked at: the controller's scratch table, so scans allocate nothing.
+  PieceTable& line = level.lineSearch;
+  line.Clear();
   // Pieces of runs too short to count are recorded too, so a board scan does not start from them.
   auto record = [&] {
     for (Item* found : line.pieces())

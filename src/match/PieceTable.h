@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_set>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace m3 {
@@ -8,23 +9,26 @@ namespace m3 {
 class Item;
 
 // Pieces visited by a line search: constant-time membership, kept in the order they were added so
-// a seeded game picks the same piece of a group every time.
+// a seeded game picks the same piece of a group every time. Board scans clear and refill it many
+// times a step, so it keeps its storage and allocates nothing once warm.
 class PieceTable {
  public:
-  bool Contains(const Item* item) const { return members_.contains(item); }
-  void Add(Item* item) {
-    if (members_.insert(item).second) pieces_.push_back(item);
-  }
-  void Clear() {
-    pieces_.clear();
-    members_.clear();
-  }
+  bool Contains(const Item* item) const;
+  void Add(Item* item);
+  void Clear();
   int size() const { return static_cast<int>(pieces_.size()); }
   const std::vector<Item*>& pieces() const { return pieces_; }
 
  private:
+  // Short tables are searched in order; longer ones through an open-addressing index.
+  static constexpr size_t kLinearLimit = 16;
+
+  size_t Slot(const Item* item) const;
+  void Reindex();
+
   std::vector<Item*> pieces_;
-  std::unordered_set<const Item*> members_;
+  std::vector<const Item*> slots_;  // a power of two long, at most half full; null is free
+  bool indexed_ = false;
 };
 
 }  // namespace m3

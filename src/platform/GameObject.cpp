@@ -6,8 +6,8 @@
 
 namespace m3 {
 
-GameObject::GameObject(World& world, ObjectId id, std::string name)
-    : world_(world), id_(id), name_(std::move(name)) {}
+GameObject::GameObject(World& world, ObjectId id, const uint32_t* liveness, std::string name)
+    : world_(world), id_(id), liveness_(liveness), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -23,6 +23,7 @@ class GameObject {
   ~GameObject();
 
   ObjectId id() const { return id_; }
+  const uint32_t* livenessCell() const { return liveness_; }
   World& world() const { return world_; }
 
   const std::string& name() const { return name_; }
@@ -89,12 +90,13 @@ class GameObject {
 
  private:
   friend class World;
-  GameObject(World& world, ObjectId id, std::string name);
+  GameObject(World& world, ObjectId id, const uint32_t* liveness, std::string name);
 
   void Attach(std::unique_ptr<Component> component);
 
   World& world_;
   ObjectId id_;
+  const uint32_t* liveness_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;

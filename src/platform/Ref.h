@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "platform/ObjectId.h"
 
@@ -11,8 +13,14 @@ class Component;
 
 // True while the object named by the id exists; false once it is destroyed or its world is gone.
 bool IsAlive(const ObjectId& id);
-ObjectId IdOf(const GameObject& object);
-ObjectId IdOf(const Component& component);
+
+// The liveness cell of an object (see Liveness.h) and the generation it holds while it lives.
+struct LivenessTag {
+  const uint32_t* cell = nullptr;
+  uint32_t generation = 0;
+};
+LivenessTag LivenessOf(const GameObject& object);
+LivenessTag LivenessOf(const Component& component);
 
 // A non-owning handle to an object or a component. It reads as empty once its target is destroyed,
 // so "if the piece still exists" is a test of the handle.
@@ -22,12 +30,12 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target) {
-    if (target) id_ = IdOf(*target);
+    if (target) tag_ = LivenessOf(*target);
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const { return target_ && IsAlive(id_) ? target_ : nullptr; }
+  T* get() const { return target_ && *tag_.cell == tag_.generation ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -38,7 +46,7 @@ class Ref {
 
  private:
   T* target_ = nullptr;
-  ObjectId id_;
+  LivenessTag tag_;
 };
 
 }  // namespace m3

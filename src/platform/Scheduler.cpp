@@ -68,7 +68,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   record.coroutine = routine.Release();
   record.owner = &owner;
   ++owner.liveRoutines_;
-  record.ownerId = IdOf(owner);
+  record.ownerId = owner.gameObject().id();
   record.generation = nextGeneration_++;
   record.coroutine.promise().record = &record;
   const RoutineHandle handle = RoutineHandle{record.index, record.generation};
@@ -227,8 +227,9 @@ void Scheduler::ResumeEndOfFrameWaiters() {
 
 void Scheduler::Invoke(Component& owner, std::string name, double delay, double repeatRate,
                        std::function<void()> call) {
-  delayedCalls_.push_back(DelayedCall{&owner, IdOf(owner), std::move(name), time_.time + delay,
-                                      repeatRate, nextOrder_++, time_.frameCount, std::move(call)});
+  delayedCalls_.push_back(DelayedCall{&owner, owner.gameObject().id(), std::move(name),
+                                      time_.time + delay, repeatRate, nextOrder_++,
+                                      time_.frameCount, std::move(call)});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/Liveness.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/render/Camera.h"
@@ -30,12 +31,12 @@ bool IsAlive(const ObjectId& id) {
   return world && world->IsAlive(id);
 }
 
-ObjectId IdOf(const GameObject& object) {
-  return object.id();
+LivenessTag LivenessOf(const GameObject& object) {
+  return {object.livenessCell(), object.id().generation};
 }
 
-ObjectId IdOf(const Component& component) {
-  return component.gameObject().id();
+LivenessTag LivenessOf(const Component& component) {
+  return LivenessOf(component.gameObject());
 }
 
 World* World::BySerial(uint32_t serial) {
@@ -56,6 +57,8 @@ World::~World() {
     for (GameObject* root : roots)
       DestroyNow(*root);
   }
+  for (Slot& slot : slots_)
+    liveness::ReleaseCell(slot.liveness);
   Registry()[serial_] = nullptr;
 }
 
@@ -63,14 +66,16 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   uint32_t index;
   if (freeSlots_.empty()) {
     index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
+    slots_.emplace_back().liveness = liveness::AllocateCell();
   } else {
     index = freeSlots_.back();
     freeSlots_.pop_back();
   }
   Slot& slot = slots_[index];
-  slot.object.reset(
-      new GameObject(*this, ObjectId{serial_, index, slot.generation}, std::move(name)));
+  slot.generation = liveness::NextGeneration();
+  *slot.liveness = slot.generation;
+  slot.object.reset(new GameObject(*this, ObjectId{serial_, index, slot.generation}, slot.liveness,
+                                   std::move(name)));
   GameObject& object = *slot.object;
   object.parent_ = parent;
   if (parent) {
@@ -85,7 +90,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 GameObject* World::Resolve(const ObjectId& id) const {
   if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
+  return slot.object && slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
 void World::Destroy(GameObject* object, double delay) {
@@ -268,8 +273,7 @@ void World::DestroyNow(GameObject& root) {
     });
     const uint32_t index = object->id().index;
     Slot& slot = slots_[index];
-    ++slot.generation;
-    if (slot.generation == 0) slot.generation = 1;
+    *slot.liveness = 0;
     slot.object.reset();
     freeSlots_.push_back(index);
     --liveObjects_;

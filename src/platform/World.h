@@ -116,7 +116,8 @@ class World {
   friend class GameObject;
 
   struct Slot {
-    uint32_t generation = 1;
+    uint32_t generation = 0;
+    uint32_t* liveness = nullptr;  // what handles read; see Liveness.h
     std::unique_ptr<GameObject> object;
   };
   struct PendingDestroy {

@@ -119,6 +119,7 @@ class LevelManager : public Component, public LevelFileFields {
 
   // Line detection.
   PieceTable countedSquares;             // pieces the current board scan has visited
+  PieceTable lineSearch;                 // the run a line search is flooding
   std::vector<ItemGroup> newCombines;    // the latest scan's groups
   std::vector<ItemGroup> combinedItems;  // the groups the current cascade step destroys
   Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step

@@ -61,6 +61,7 @@ void Item::Update() {
     nextType = debugType;
     ChangeType();
   }
+  DragStep();
 }
 
 void Item::AttachTimeBonus() {

@@ -67,6 +67,12 @@ class Item : public Component {
   void SetAnimationDestroyingFinished();
   void StartIdleAnim();
 
+  // Swapping: the touch in world units through the main camera, the direction a drag picks and
+  // the swap it starts, and the end of a drag.
+  Vector3 GetMousePosition() const;
+  void SwitchDirection(Vector3 delta);
+  void ResetDrag();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -78,6 +84,8 @@ class Item : public Component {
   void AttachTimeBonus();
   Routine ChangeTypeCor();
   Routine AnimIdleStart();
+  void DragStep();
+  Routine Switching();
 };
 
 }  // namespace m3

@@ -82,21 +82,23 @@ bool LevelManager::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
   return false;
 }
 
+int LevelManager::MatchesHere(const Item& moved, const Item& other, int matchesInThisItem,
+                              int matchesInNeithborItem) {
+  auto is = [](const Item& piece, ItemsTypes type) { return piece.currentType == type; };
+  auto either = [&](ItemsTypes type) { return is(moved, type) || is(other, type); };
+  if (is(moved, ItemsTypes::INGREDIENT) && is(other, ItemsTypes::INGREDIENT)) return 0;
+  int matches = matchesInThisItem + matchesInNeithborItem;
+  if (either(ItemsTypes::BOMB) && !either(ItemsTypes::INGREDIENT)) ++matches;
+  if (!is(moved, ItemsTypes::NONE) && !is(other, ItemsTypes::NONE)) ++matches;
+  return matches;
+}
+
 void LevelManager::ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
                                           int matchesInNeithborItem, bool horizontalSwap) {
   const int a = matchesInThisItem;
   const int b = matchesInNeithborItem;
   const bool thisItemHaveMatch = a > 3 && b < 4;
-  auto is = [](const Item& piece, ItemsTypes type) { return piece.currentType == type; };
-  const bool bothIngredients =
-      is(moved, ItemsTypes::INGREDIENT) && is(other, ItemsTypes::INGREDIENT);
-  int matchesHere = a + b;
-  if ((is(moved, ItemsTypes::BOMB) || is(other, ItemsTypes::BOMB)) &&
-      !is(moved, ItemsTypes::INGREDIENT) && !is(other, ItemsTypes::INGREDIENT)) {
-    ++matchesHere;
-  }
-  if (!is(moved, ItemsTypes::NONE) && !is(other, ItemsTypes::NONE)) ++matchesHere;
-  if (bothIngredients) matchesHere = 0;
+  const int matchesHere = MatchesHere(moved, other, a, b);
 
   lastDraggedItem = &moved;
   if (a == 4 || b == 4) {

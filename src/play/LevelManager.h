@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,11 +126,17 @@ class LevelManager : public Component, public LevelFileFields {
   Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step
   bool onlyFalling = false;              // only pieces of the current refill count in lines
 
+  // Until the sound bank comes, the refused swap's clip, played by the board root's audio source.
+  AudioClipRef wrongMatchSound;
+
   // Every line on the board, column by column; also kept in newCombines.
   const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
   // Whether a horizontal group crosses a vertical line; the crossing piece becomes
   // lastDraggedItem when none is set yet.
   bool CheckExtraPackage(const std::vector<ItemGroup>& rowItems);
+  // The line counts of a swap with the bonus its special kinds bring: 0 for two ingredients.
+  static int MatchesHere(const Item& moved, const Item& other, int matchesInThisItem,
+                         int matchesInNeithborItem);
   // The special piece of an accepted swap, from the line lengths each piece makes where it lands.
   void ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
                               int matchesInNeithborItem, bool horizontalSwap);
@@ -140,6 +147,12 @@ class LevelManager : public Component, public LevelFileFields {
   // ---- Level state (play/) ----
 
   int currentLevel = 1;
+  int32_t moveID = 0;  // accepted moves on this level
+
+  // The touch lock: while set no drag starts.
+  bool dragBlocked = false;
+  bool DragBlocked() const { return dragBlocked; }
+  void DragBlocked(bool value) { dragBlocked = value; }
 
  private:
   int targetBlocks_ = 0;

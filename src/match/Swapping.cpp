@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "board/Square.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+// A drag shorter than this (world units) picks no direction yet.
+constexpr float kDragThreshold = 0.1f;
+constexpr float kSwapSpeed = 5;
+// The pieces pass each other slightly in front of the board, the moved one in front.
+constexpr float kMovedDepth = 0.3f;
+constexpr float kOtherDepth = 0.2f;
+const Vector3 kBack{0, 0, -1};
+
+bool Is(const Item& piece, ItemsTypes type) {
+  return piece.currentType == type;
+}
+bool Either(const Item& a, const Item& b, ItemsTypes type) {
+  return Is(a, type) || Is(b, type);
+}
+
+int LineAt(Square& cell) {
+  return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, 3).size());
+}
+
+bool Refused(const Item& moved, const Item& other, int matchesHere, int matchesInNeithborItem) {
+  if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
+  if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
+  return Either(moved, other, ItemsTypes::BOMB) || Either(moved, other, ItemsTypes::PACKAGE);
+}
+
+// Until the sound bank exists the board root's own audio source plays the refusal.
+void PlayWrongMatch(const LevelManager& level) {
+  if (!level.wrongMatchSound || !level.GameField) return;
+  if (auto* source = level.GameField->GetComponent<AudioSource>())
+    source->PlayOneShot(level.wrongMatchSound);
+}
+
+}  // namespace
+
+void Item::DragStep() {
+  if (!dragThis) return;
+  deltaPos = mousePos - GetMousePosition();
+  if (switchDirection == Vector3{}) SwitchDirection(deltaPos);
+}
+
+Vector3 Item::GetMousePosition() const {
+  return world().ScreenToWorld(world().input().pointerPosition());
+}
+
+void Item::SwitchDirection(Vector3 delta) {
+  deltaPos = delta;
+  if (delta.Magnitude() <= kDragThreshold) return;
+  const float dx = std::fabs(delta.x);
+  const float dy = std::fabs(delta.y);
+  if (dx > dy) {
+    switchDirection = {delta.x > 0 ? 1.0f : -1.0f, 0, 0};
+  } else if (dx < dy) {
+    switchDirection = {0, delta.y > 0 ? 1.0f : -1.0f, 0};
+  }
+  if (!square) return;
+  Square* cell = nullptr;
+  if (switchDirection.x > 0) {
+    cell = square->GetNeighborLeft();
+  } else if (switchDirection.x < 0) {
+    cell = square->GetNeighborRight();
+  } else if (switchDirection.y > 0) {
+    cell = square->GetNeighborBottom();
+  } else if (switchDirection.y < 0) {
+    cell = square->GetNeighborTop();
+  }
+  if (!cell) return;
+  neighborSquare = cell;
+  switchItem = cell->item;
+  if (switchItem && cell->CanGoOut()) StartRoutine(Switching());
+}
+
+void Item::ResetDrag() {
+  dragThis = false;
+  switchDirection = {};
+  neighborSquare = nullptr;
+  switchItem = nullptr;
+}
+
+Routine Item::Switching() {
+  LevelManager& level = *LevelManager::THIS;
+  Ref<Square> target = neighborSquare;
+  Ref<Square> home = square;
+  Ref<Item> other = switchItem;
+  if (switchDirection == Vector3{} || !target || !home || !other) {
+    ResetDrag();
+    co_return;
+  }
+  level.DragBlocked(true);
+
+  target->item = this;
+  home->item = other;
+  const int matchesInThisItem = LineAt(*target);
+  const int matchesInNeithborItem = LineAt(*home);
+  const int matchesHere =
+      LevelManager::MatchesHere(*this, *other, matchesInThisItem, matchesInNeithborItem);
+
+  const Vector3 startPos = transform().position();
+  const Vector3 targetPos = target->transform().position();
+  const bool horizontalSwap =
+      std::fabs(startPos.x - targetPos.x) > std::fabs(startPos.y - targetPos.y);
+  bool backMove = false;
+  for (;;) {
+    const double startTime = world().time().time;
+    float distCovered = 0;
+    while (distCovered < 1) {
+      distCovered = static_cast<float>(world().time().time - startTime) * kSwapSpeed;
+      const Vector3 movedFar = targetPos + kBack * kMovedDepth;
+      const Vector3 otherFar = targetPos + kBack * kOtherDepth;
+      transform().SetPosition(backMove ? Vector3::Lerp(movedFar, startPos, distCovered)
+                                       : Vector3::Lerp(startPos, movedFar, distCovered));
+      if (other)
+        other->transform().SetPosition(backMove ? Vector3::Lerp(startPos, otherFar, distCovered)
+                                                : Vector3::Lerp(otherFar, startPos, distCovered));
+      co_await NextFixedStep();
+    }
+    if (backMove || !other || !target || !home) break;
+
+    if (!Refused(*this, *other, matchesHere, matchesInNeithborItem)) {
+      if (level.limitType == LIMIT::MOVES) --level.Limit;
+      ++level.moveID;
+      other->square = home;
+      square = target;
+      level.ChooseSwapSpecialPiece(*this, *other, matchesInThisItem, matchesInNeithborItem,
+                                   horizontalSwap);
+      // The special-pair effects and the cascade, which keeps the lock, come with destruction.
+      ResetDrag();
+      co_return;
+    }
+    target->item = other;
+    home->item = this;
+    backMove = true;
+    PlayWrongMatch(level);
+  }
+  level.dragBlocked = false;
+  ResetDrag();
+}
+
+}  // namespace m3

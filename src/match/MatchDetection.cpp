@@ -5,26 +5,37 @@
 
 namespace m3 {
 
-PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
-                                    FindSeparating separating) {
-  Item* piece = item.get();
-  if (!piece || piece->destroying || piece->COLOR != spr_COLOR || countedSquares.Contains(piece) ||
+namespace {
+
+// Adds the cell's piece to the run when it belongs to it; false where the run stops.
+bool JoinsRun(const Square& cell, int colour, PieceTable& run, bool onlyFalling) {
+  Item* piece = cell.item.get();
+  if (!piece || piece->destroying || piece->COLOR != colour || run.Contains(piece) ||
       piece->currentType == ItemsTypes::INGREDIENT) {
-    return countedSquares;
+    return false;
   }
   // During a refill only the pieces it created count.
-  if (LevelManager::THIS->onlyFalling && !piece->justCreatedItem) return countedSquares;
-  countedSquares.Add(piece);
-  if (separating == FindSeparating::VERTICAL) {
-    if (Square* above = GetNeighborTop(false))
-      above->FindMoreMatches(spr_COLOR, countedSquares, separating);
-    if (Square* below = GetNeighborBottom(false))
-      below->FindMoreMatches(spr_COLOR, countedSquares, separating);
-  } else if (separating == FindSeparating::HORIZONTAL) {
-    if (Square* left = GetNeighborLeft(false))
-      left->FindMoreMatches(spr_COLOR, countedSquares, separating);
-    if (Square* right = GetNeighborRight(false))
-      right->FindMoreMatches(spr_COLOR, countedSquares, separating);
+  if (onlyFalling && !piece->justCreatedItem) return false;
+  run.Add(piece);
+  return true;
+}
+
+}  // namespace
+
+PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
+                                    FindSeparating separating) {
+  const LevelManager& level = *LevelManager::THIS;
+  if (!JoinsRun(*this, spr_COLOR, countedSquares, level.onlyFalling)) return countedSquares;
+  if (separating == FindSeparating::NONE) return countedSquares;
+  // The flood goes one way from this cell, then the other (up then down, left then right), and
+  // stops at the first cell that does not join, as a recursive flood over the neighbours would.
+  const bool vertical = separating == FindSeparating::VERTICAL;
+  for (const int step : {-1, 1}) {
+    for (int offset = step;; offset += step) {
+      const Square* cell = vertical ? level.GetSquare(col, row + offset, false)
+                                    : level.GetSquare(col + offset, row, false);
+      if (!cell || !JoinsRun(*cell, spr_COLOR, countedSquares, level.onlyFalling)) break;
+    }
   }
   return countedSquares;
 }

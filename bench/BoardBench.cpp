@@ -7,6 +7,7 @@
 #include "board/LevelFile.h"
 #include "play/LevelManager.h"
 #include "scene/BoardTemplates.h"
+#include "scene/LevelController.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ void BuildBoard(benchmark::State& state) {
   const m3::LevelFile file = m3::ParseLevelFile(kLevel);
   m3::HeadlessRuntime runtime(1);
   m3::World& world = runtime.world();
-  const m3::BoardSprites sprites = m3::RegisterBoardTemplates(world, Art());
-  auto& board = world.CreateObject("LevelManager").AddComponent<m3::LevelManager>();
-  m3::LevelManager::THIS = &board;
-  m3::AssignBoardTemplates(board, sprites);
+  m3::LevelManager& board = m3::CreateLevelController(world, Art());
   m3::ApplyLevelFile(file, board);
+  world.Destroy(board.GameField.get());
   for (auto _ : state) {
     m3::GameObject& root = m3::CreateBoardRoot(world);
     board.GameField = &root;

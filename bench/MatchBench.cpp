@@ -6,8 +6,7 @@
 #include "match/Item.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "scene/BoardTemplates.h"
-#include "scene/PieceTemplate.h"
+#include "scene/LevelController.h"
 
 namespace m3 {
 namespace {
@@ -22,13 +21,7 @@ constexpr const char* kLevel =
 struct FullBoard {
   FullBoard() : world(1) {
     PaintArtKit(sprites, 32);
-    const BoardSprites boardSprites = RegisterBoardTemplates(world, sprites);
-    RegisterPieceTemplates(world, sprites);
-    level = &world.CreateObject("LevelManager").AddComponent<LevelManager>();
-    LevelManager::THIS = level;
-    AssignBoardTemplates(*level, boardSprites);
-    level->itemPrefab = kItemTemplate;
-    level->GameField = &CreateBoardRoot(world);
+    level = &CreateLevelController(world, sprites);
     ApplyLevelFile(ParseLevelFile(kLevel), *level);
     level->GenerateLevel();
     level->GenerateNewItems(false);

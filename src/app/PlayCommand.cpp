@@ -12,7 +12,7 @@
 #include "platform/Device.h"
 #include "platform/animation/Animation.h"
 #include "play/LevelManager.h"
-#include "scene/BoardTemplates.h"
+#include "scene/LevelController.h"
 
 namespace m3 {
 
@@ -97,13 +97,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   World& world = runtime.world();
   SpriteLibrary sprites;
   PaintArtKit(sprites, kPieceSize);
-  const BoardSprites boardSprites = RegisterBoardTemplates(world, sprites);
-
-  auto& board = world.CreateObject("LevelManager").AddComponent<LevelManager>();
-  LevelManager::THIS = &board;
-  AssignBoardTemplates(board, boardSprites);
-  GameObject& root = CreateBoardRoot(world);
-  board.GameField = &root;
+  LevelManager& board = CreateLevelController(world, sprites);
+  GameObject& root = *board.GameField;
   ApplyLevelFile(file, board);
   board.GenerateLevel();
   board.GenerateOutline();

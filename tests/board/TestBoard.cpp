@@ -4,7 +4,7 @@
 
 #include "art/ArtKit.h"
 #include "board/LevelFile.h"
-#include "scene/BoardTemplates.h"
+#include "scene/LevelController.h"
 
 namespace m3::test {
 
@@ -37,14 +37,7 @@ std::string LevelText(std::initializer_list<std::string_view> gridRows) {
   return text;
 }
 
-TestBoard::TestBoard() {
-  const BoardSprites sprites = RegisterBoardTemplates(world(), Art());
-  GameObject& controller = test_.Create("LevelManager");
-  board_ = &controller.AddComponent<LevelManager>();
-  LevelManager::THIS = board_;
-  AssignBoardTemplates(*board_, sprites);
-  board_->GameField = &CreateBoardRoot(world());
-}
+TestBoard::TestBoard() : board_(&CreateLevelController(world(), Art())) {}
 
 TestBoard::~TestBoard() {
   LevelManager::THIS = nullptr;

@@ -1,28 +1,8 @@
 #include "match/PieceBoard.h"
 
-#include "art/ArtKit.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/PieceTemplate.h"
 
 namespace m3::test {
-
-namespace {
-
-const SpriteLibrary& PieceArt() {
-  static const SpriteLibrary library = [] {
-    SpriteLibrary painted;
-    PaintArtKit(painted, 16);
-    return painted;
-  }();
-  return library;
-}
-
-}  // namespace
-
-PieceBoard::PieceBoard() {
-  RegisterPieceTemplates(world(), PieceArt());
-  board().itemPrefab = kItemTemplate;
-}
 
 void PieceBoard::BuildEmpty(int cols, int rows) {
   std::string row;

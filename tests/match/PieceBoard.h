@@ -8,12 +8,10 @@
 
 namespace m3::test {
 
-// A test board whose controller makes pieces from the game's piece template. Pieces placed by Put
-// have not had their first frame, so their colour stays as given until a frame runs.
+// A test board with helpers to place pieces. Pieces placed by Put have not had their first frame,
+// so their colour stays as given until a frame runs.
 class PieceBoard : public TestBoard {
  public:
-  PieceBoard();
-
   // A new all-EMPTY board of that size.
   void BuildEmpty(int cols, int rows);
   Item& Put(int col, int row, int colour, bool falling = false);

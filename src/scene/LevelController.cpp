@@ -1,0 +1,21 @@
+#include "scene/LevelController.h"
+
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "scene/BoardTemplates.h"
+#include "scene/PieceTemplate.h"
+
+namespace m3 {
+
+LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites) {
+  const BoardSprites boardSprites = RegisterBoardTemplates(world, sprites);
+  RegisterPieceTemplates(world, sprites);
+  auto& controller = world.CreateObject("LevelManager").AddComponent<LevelManager>();
+  LevelManager::THIS = &controller;
+  AssignBoardTemplates(controller, boardSprites);
+  controller.itemPrefab = kItemTemplate;
+  controller.GameField = &CreateBoardRoot(world);
+  return controller;
+}
+
+}  // namespace m3

@@ -109,7 +109,6 @@ class World {
   Vector3 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector3 world) const;
 
-  uint32_t serial() const { return serial_; }
   static World* BySerial(uint32_t serial);
 
  private:

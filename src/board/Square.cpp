@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/audio/AudioSource.h"
+#include "progress/SoundBase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 
@@ -20,13 +20,6 @@ bool BlocksRefill(SquareTypes type) {
 
 // How long a removed layer stays on screen, knocked away or hidden.
 constexpr double kLayerRemovalDelay = 1.5;
-
-// Until the sound bank exists the board root's own audio source plays the knock-away.
-void PlayBlockDestroySound(const LevelManager& board) {
-  if (!board.blockDestroySound || !board.GameField) return;
-  if (auto* source = board.GameField->GetComponent<AudioSource>())
-    source->PlayOneShot(board.blockDestroySound);
-}
 
 }  // namespace
 
@@ -116,7 +109,7 @@ void Square::DestroyBlock() {
     }
   } else {
     if (type == SquareTypes::THRIVING) board.thrivingBlockDestroyed = true;
-    PlayBlockDestroySound(board);
+    SoundBase::Play(&SoundBase::block_destroy);
     if (top) KnockAwayLayer(*top);
   }
   world().Destroy(top, kLayerRemovalDelay);

@@ -50,6 +50,9 @@ class Square : public Component {
   // none; every piece looked at is recorded in the controller's countedSquares.
   std::vector<Item*> FindMatchesAround(FindSeparating separating, int matches);
 
+  // Moves the cell's piece one cell down (over NONE cells) when the cell below takes it.
+  void FallOut();
+
   // One hit on the cell: removes its top layer and passes the hit to solid and thriving
   // neighbours.
   void DestroyBlock();

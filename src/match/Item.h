@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "match/ItemsTypes.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Vector.h"
 #include "platform/render/Sprite.h"
 
@@ -73,6 +75,28 @@ class Item : public Component {
   void SwitchDirection(Vector3 delta);
   void ResetDrag();
 
+  // Destruction: the piece leaves its cell at once; its routine plays the effects, hits the
+  // cell's obstacles, fires its special kind and leaves the special piece it was to become.
+  // A piece already destroying ignores further calls. anim_name and directly have no effect.
+  void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false,
+                   bool directly = false);
+  void DestroyHorizontal();
+  void DestroyVertical();
+  void DestroyHorizontalRocket();
+  void DestroyPackage();
+  void DestroyColor(int p);
+  // The swap's special pairs; each does nothing unless the kinds match.
+  void CheckChocoBomb(Item* item1, Item* item2);
+  void CheckPackageAndStripped(Item* item1, Item* item2);
+  void CheckPackageAndPackage(Item* item1, Item* item2);
+  // Fades the piece out and removes it: no score, no effects.
+  void SmoothDestroy();
+
+  // Falling: the link to a lower cell, the fall motion and the diagonal slide.
+  void CheckNeedToFall(Square& _square);
+  void StartFalling();
+  bool GetNearEmptySquares();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -86,6 +110,9 @@ class Item : public Component {
   Routine AnimIdleStart();
   void DragStep();
   Routine Switching();
+  Routine DestroyCor(bool showScore, bool explEffect);
+  Routine SmoothDestroyCor();
+  Routine FallingCor(Ref<Square> _square, bool animate);
 };
 
 }  // namespace m3

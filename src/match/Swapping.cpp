@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/World.h"
-#include "platform/audio/AudioSource.h"
+#include "progress/SoundBase.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -35,13 +35,6 @@ bool Refused(const Item& moved, const Item& other, int matchesHere, int matchesI
   if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
   if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
   return Either(moved, other, ItemsTypes::BOMB) || Either(moved, other, ItemsTypes::PACKAGE);
-}
-
-// Until the sound bank exists the board root's own audio source plays the refusal.
-void PlayWrongMatch(const LevelManager& level) {
-  if (!level.wrongMatchSound || !level.GameField) return;
-  if (auto* source = level.GameField->GetComponent<AudioSource>())
-    source->PlayOneShot(level.wrongMatchSound);
 }
 
 }  // namespace
@@ -143,7 +136,7 @@ Routine Item::Switching() {
     target->item = other;
     home->item = this;
     backMove = true;
-    PlayWrongMatch(level);
+    SoundBase::Play(&SoundBase::wrongMatch);
   }
   level.dragBlocked = false;
   ResetDrag();

@@ -11,11 +11,13 @@
 #include "match/ItemGroup.h"
 #include "match/ItemsTypes.h"
 #include "match/PieceTable.h"
-#include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Vector.h"
+#include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
+#include "play/GameState.h"
 
 namespace m3 {
 
@@ -55,9 +57,6 @@ class LevelManager : public Component, public LevelFileFields {
   SpriteRef outline1;  // straight edge
   SpriteRef outline2;  // inner corner
   SpriteRef outline3;  // outer corner
-
-  // Until the sound bank comes, the knock-away's clip, played by the board root's audio source.
-  AudioClipRef blockDestroySound;
 
   Ref<GameObject> GameField;  // the board root
   float squareWidth = 1.2f;
@@ -101,6 +100,9 @@ class LevelManager : public Component, public LevelFileFields {
   void GenerateNewItems(bool falling);
   Vector2 GetPosition(const Square& square) const;
   Vector2 GetPosition(const Item& item) const;
+  // Fills the board for a level start or a reshuffle: old pieces go (quietly while reshuffling),
+  // then RegenMatches fills every open cell and recolours until no line is left.
+  void ReGenLevel();
 
   // ---- Match engine (match/) ----
 
@@ -126,9 +128,6 @@ class LevelManager : public Component, public LevelFileFields {
   Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step
   bool onlyFalling = false;              // only pieces of the current refill count in lines
 
-  // Until the sound bank comes, the refused swap's clip, played by the board root's audio source.
-  AudioClipRef wrongMatchSound;
-
   // Every line on the board, column by column; also kept in newCombines.
   const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
   // Whether a horizontal group crosses a vertical line; the crossing piece becomes
@@ -143,18 +142,75 @@ class LevelManager : public Component, public LevelFileFields {
   // The special piece of a cascade step: a crossing's package, else the first group of four or
   // more gives a stripe or a colour bomb.
   void ChooseCascadeSpecialPiece();
+  // Starts a cascade after a change of the board outside a swap; the delayed form waits 0.2 s.
+  void FindMatches();
+  Routine FindMatchDelay();
+
+  // Destruction.
+  bool itemsHided = false;  // a destroy animation has ended
+  int scoreForItem = 10;
+  std::vector<Color> scoresColors;  // by piece colour: the package firework's tint
+  std::string stripesEffect;        // template of a striped piece's line effect
+  std::string FireEffect;           // template of the rocket's line effect
+  std::string collectName1;         // sprite names of the level's collect goals
+  std::string collectName2;
+  // The 3 x 3 block around a cell, row by row, with clamped lookups: edge pieces repeat.
+  std::vector<Item*> GetItemsAround(const Square& square) const;
+  // The pieces left, right, above and below, without exceptList's and, unless COLOR is -1, only
+  // of that colour.
+  std::vector<Item*> GetItemsCross(const Square& square, const std::vector<Item*>& exceptList,
+                                   int COLOR) const;
+  void StrippedShow(const GameObject& obj, bool horrizontal);
+  void StrippedFire(const GameObject& obj);
+  // Clears the board column by column outwards from col; the longer sweep starts the cascade.
+  void DestroyDoubleBomb(int col);
+  std::vector<Item*> GetAllExtraItems() const;
+  // Every piece but the ingredients, faded out or destroyed without score.
+  void DestroyItems(bool withoutEffects);
+  bool IsAllDestoyFinished() const;
+
+  // Cascade.
+  bool ingredientFly = false;               // an ingredient flies to its goal; win/lose waits
+  std::vector<Ref<GameObject>> gratzWords;  // praise texts, one shown after a long cascade
+  Routine FallingDown();
+  bool IsAllItemsFallDown() const;
+  // Ingredients standing on the bottom row go into destroyAnyway.
+  void CheckIngredient();
+  // Per column, the lowest cell that is not NONE.
+  std::vector<Square*> GetBottomRow() const;
+
+  // Reshuffle and hints.
+  bool isFromNoMatch = false;
+  Ref<GameObject> hintArrow;
+  Ref<GameObject> boostHelpScreen;
+  void NoMatches();
+  Routine NoMatchesCor();
+  Routine RegenMatches(bool onlyFalling);
+  void ShowHint();
+  void ResetItemCollider();
 
   // ---- Level state (play/) ----
+
+  GameState GameStatus = GameState::Map;
+  GameState gameStatus() const { return GameStatus; }
+  void gameStatus(GameState value);
 
   int currentLevel = 1;
   int32_t moveID = 0;  // accepted moves on this level
 
-  // The touch lock: while set no drag starts.
+  // The touch lock: while set no drag starts. A running cascade re-asserts it every frame.
   bool dragBlocked = false;
+  bool itemIsfalling = false;
   bool DragBlocked() const { return dragBlocked; }
   void DragBlocked(bool value) { dragBlocked = value; }
 
+ protected:
+  void Update() override;
+
  private:
+  // A press on a piece starts its drag unless the board is locked; a release ends it.
+  void TouchStep();
+
   int targetBlocks_ = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "board/Square.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 
@@ -49,7 +48,6 @@ GameObject& CreateBoardRoot(World& world, GameObject* parent) {
   GameObject& root = world.CreateObject("GameField", parent);
   root.transform().SetLocalScale({kBoardRootScale, kBoardRootScale, 1});
   root.AddComponent<Animation>();
-  root.AddComponent<AudioSource>();
   return root;
 }
 

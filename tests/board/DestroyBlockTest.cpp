@@ -19,9 +19,6 @@ class DestroyBlock : public ::testing::Test {
   void Build(std::initializer_list<std::string_view> rows, int targetBlocks = 0) {
     board_.Build(LevelText(rows));
     board_.board().SetTargetBlocks(targetBlocks);
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "block_destroy";
-    board_.board().blockDestroySound = clip;
   }
   int Sounds() { return board_.test().audio().PlayedCount("block_destroy"); }
   TestBoard board_;

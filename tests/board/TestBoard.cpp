@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "art/ArtKit.h"
+#include "art/SoundKit.h"
 #include "board/LevelFile.h"
 #include "scene/LevelController.h"
+#include "scene/SoundBank.h"
 
 namespace m3::test {
 
@@ -18,6 +20,12 @@ const SpriteLibrary& Art() {
     return painted;
   }();
   return library;
+}
+
+// Synthesised once, like the art.
+const SoundKit& Sounds() {
+  static const SoundKit kit;
+  return kit;
 }
 
 }  // namespace
@@ -37,7 +45,9 @@ std::string LevelText(std::initializer_list<std::string_view> gridRows) {
   return text;
 }
 
-TestBoard::TestBoard() : board_(&CreateLevelController(world(), Art())) {}
+TestBoard::TestBoard() : board_(&CreateLevelController(world(), Art())) {
+  CreateSoundBase(world(), Sounds());
+}
 
 TestBoard::~TestBoard() {
   LevelManager::THIS = nullptr;

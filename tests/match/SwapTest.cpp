@@ -17,34 +17,6 @@
 namespace m3 {
 namespace {
 
-// The controller's touch step as the level runs it: a press on a piece starts its drag unless
-// the board is locked, a release ends it.
-class TouchStep : public Component {
- protected:
-  void Update() override {
-    const Input& input = world().input();
-    if (!input.pointerPressed() && !input.pointerReleased()) return;
-    Item* piece = Touched();
-    if (!piece) return;
-    if (input.pointerPressed()) {
-      if (LevelManager::THIS->DragBlocked() || !piece->square->CanGoOut()) return;
-      piece->dragThis = true;
-      piece->mousePos = piece->GetMousePosition();
-      piece->deltaPos = {};
-    } else {
-      piece->dragThis = false;
-      piece->switchDirection = {};
-    }
-  }
-
- private:
-  Item* Touched() {
-    const Vector3 point = world().ScreenToWorld(world().input().pointerPosition());
-    BoxCollider2D* collider = world().physics().OverlapPoint(point.xy());
-    return collider ? collider->gameObject().GetComponent<Item>() : nullptr;
-  }
-};
-
 // A board of EMPTY cells with pieces by rows of tokens: a colour digit, "H2"/"V2" striped, "P2" a
 // package, "B" a colour bomb, "I" an ingredient, "W3" colour 3 on a wire block.
 class SwapBoard {
@@ -74,10 +46,7 @@ class SwapBoard {
     for (size_t r = 0; r < tokens.size(); ++r)
       for (size_t c = 0; c < tokens[r].size(); ++c)
         Kind(PieceAt(static_cast<int>(c), static_cast<int>(r)), tokens[r][c]);
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "wrongMatch";
-    level().wrongMatchSound = clip;
-    board_.test().Create("Touch").AddComponent<TouchStep>();
+    level().gameStatus(GameState::Playing);
   }
 
   LevelManager& level() { return board_.board(); }

@@ -1,0 +1,34 @@
+#include "progress/SoundBase.h"
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+
+namespace m3 {
+
+void SoundBase::Awake() {
+  if (!KeepSingleInstance(*this, Instance)) return;
+  audioSource = gameObject().GetComponent<AudioSource>();
+  if (!audioSource) audioSource = &gameObject().AddComponent<AudioSource>();
+}
+
+void SoundBase::PlaySound(const AudioClipRef& clip) {
+  if (audioSource) audioSource->PlayOneShot(clip);
+}
+
+void SoundBase::PlayRandom(const std::vector<AudioClipRef>& clips) {
+  if (clips.empty()) return;
+  PlaySound(clips[world().random().Range(0, static_cast<int>(clips.size()))]);
+}
+
+void SoundBase::Play(const AudioClipRef SoundBase::*clip) {
+  if (Instance) Instance->PlaySound(Instance.get()->*clip);
+}
+
+void SoundBase::PlayOneOf(const std::vector<AudioClipRef> SoundBase::*clips) {
+  if (Instance) Instance->PlayRandom(Instance.get()->*clips);
+}
+
+}  // namespace m3

@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "progress/SoundBase.h"
 
 namespace m3 {
 
@@ -135,8 +136,7 @@ bool Item::TryIngredientSpawn(bool onlyNONEType) {
     if (kind != own) return false;
     COLOR = kIngredientColorBase + static_cast<int32_t>(kind);
     currentType = ItemsTypes::INGREDIENT;
-    if (static_cast<size_t>(slot) < ingredientItems.size())
-      ShowSprite(ingredientItems[static_cast<size_t>(slot)]);
+    ShowKindSprite();
     return true;
   }
   return false;
@@ -175,30 +175,48 @@ Routine Item::ChangeTypeCor() {
     default:
       break;
   }
-  if (IsSpecial(nextType) && anim) anim->SetTrigger("appear");
+  if (IsSpecial(nextType)) {
+    if (anim) anim->SetTrigger("appear");
+    SoundBase::Play(nextType == ItemsTypes::PACKAGE ? &SoundBase::appearPackage
+                                                    : &SoundBase::appearStipedColorBomb);
+  }
   while (!appeared)
     co_await NextFixedStep();
   if (nextType == ItemsTypes::NONE) co_return;
-  const auto index = static_cast<size_t>(COLOR);
-  switch (nextType) {
-    case ItemsTypes::HORIZONTAL_STRIPPED:
-      if (index < stripedItems.size()) ShowSprite(stripedItems[index].horizontal);
+  currentType = nextType;
+  if (IsSpecial(currentType)) ShowKindSprite();  // other kinds keep their sprite
+  debugType = nextType;
+  nextType = ItemsTypes::NONE;
+}
+
+void Item::ShowKindSprite() {
+  const auto at = [](const auto& sprites, int32_t index) -> decltype(&sprites[0]) {
+    return index >= 0 && static_cast<size_t>(index) < sprites.size()
+               ? &sprites[static_cast<size_t>(index)]
+               : nullptr;
+  };
+  const SpriteRef* sprite = nullptr;
+  switch (currentType) {
+    case ItemsTypes::NONE:
+      sprite = at(items, COLOR);
       break;
+    case ItemsTypes::HORIZONTAL_STRIPPED:
     case ItemsTypes::VERTICAL_STRIPPED:
-      if (index < stripedItems.size()) ShowSprite(stripedItems[index].vertical);
+      if (const StripedItem* striped = at(stripedItems, COLOR))
+        sprite = currentType == ItemsTypes::HORIZONTAL_STRIPPED ? &striped->horizontal
+                                                                : &striped->vertical;
       break;
     case ItemsTypes::PACKAGE:
-      if (index < packageItems.size()) ShowSprite(packageItems[index]);
+      sprite = at(packageItems, COLOR);
       break;
     case ItemsTypes::BOMB:
-      if (!bombItems.empty()) ShowSprite(bombItems[0]);
+      sprite = at(bombItems, 0);
       break;
-    default:
+    case ItemsTypes::INGREDIENT:
+      sprite = at(ingredientItems, COLOR - kIngredientColorBase - 1);
       break;
   }
-  debugType = nextType;
-  currentType = nextType;
-  nextType = ItemsTypes::NONE;
+  if (sprite) ShowSprite(*sprite);
 }
 
 void Item::SetAppeared() {

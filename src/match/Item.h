@@ -64,6 +64,8 @@ class Item : public Component {
   void SetColor(int col);
   // Turns the piece into nextType with its appear animation.
   void ChangeType();
+  // The sprite of the present kind and colour, shown at once.
+  void ShowKindSprite();
   // Animation events.
   void SetAppeared();
   void SetAnimationDestroyingFinished();

@@ -92,12 +92,13 @@ TEST_F(ItemTest, ChangeTypeOnAnAppearedPiece) {
     int child;
     std::string sprite;
     int color;
+    std::string sound;
   };
   const Case cases[] = {
-      {ItemsTypes::HORIZONTAL_STRIPPED, 2, art::StripedSprite(1, true), 1},
-      {ItemsTypes::VERTICAL_STRIPPED, 3, art::StripedSprite(1, false), 1},
-      {ItemsTypes::PACKAGE, 1, art::PackageSprite(1), 1},
-      {ItemsTypes::BOMB, -1, art::kColorBomb, 555},
+      {ItemsTypes::HORIZONTAL_STRIPPED, 2, art::StripedSprite(1, true), 1, "appearStipedColorBomb"},
+      {ItemsTypes::VERTICAL_STRIPPED, 3, art::StripedSprite(1, false), 1, "appearStipedColorBomb"},
+      {ItemsTypes::PACKAGE, 1, art::PackageSprite(1), 1, "appearPackage"},
+      {ItemsTypes::BOMB, -1, art::kColorBomb, 555, "appearStipedColorBomb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -117,6 +118,7 @@ TEST_F(ItemTest, ChangeTypeOnAnAppearedPiece) {
     EXPECT_EQ(piece.nextType, ItemsTypes::NONE);
     EXPECT_EQ(piece.COLOR, c.color);
     EXPECT_EQ(SpriteOf(piece), c.sprite);
+    EXPECT_EQ(board.test().audio().PlayedCount(c.sound), 1);
   }
 }
 

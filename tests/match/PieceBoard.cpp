@@ -1,5 +1,8 @@
 #include "match/PieceBoard.h"
 
+#include <gtest/gtest.h>
+
+#include "match/PieceLayout.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace m3::test {
@@ -18,6 +21,15 @@ Item& PieceBoard::Put(int col, int row, int colour, bool falling) {
   Item& piece = *At(col, row).GenItem(falling);
   piece.SetColor(colour);
   return piece;
+}
+
+void PieceBoard::Lay(std::string_view layout) {
+  board().GenerateNewItems(false);
+  test().RunFrames(1);
+  std::string error;
+  const std::optional<PieceLayout> pieces = ParsePieceLayout(layout, error);
+  ASSERT_TRUE(pieces) << error;
+  ASSERT_TRUE(LayPieces(board(), *pieces, error)) << error;
 }
 
 std::string SpriteOf(const Item& item) {

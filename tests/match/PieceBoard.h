@@ -15,6 +15,9 @@ class PieceBoard : public TestBoard {
   // A new all-EMPTY board of that size.
   void BuildEmpty(int cols, int rows);
   Item& Put(int col, int row, int colour, bool falling = false);
+  // Fills every open cell, lets the pieces start and lays the pieces of a layout text (the
+  // format of ParsePieceLayout) over them.
+  void Lay(std::string_view layout);
 };
 
 std::string SpriteOf(const Item& item);

@@ -5,6 +5,7 @@
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "board/LevelFile.h"
+#include "progress/SoundBase.h"
 #include "scene/LevelController.h"
 #include "scene/SoundBank.h"
 
@@ -45,7 +46,9 @@ std::string LevelText(std::initializer_list<std::string_view> gridRows) {
   return text;
 }
 
+// The game has one world; tests may hold several, so each board takes over the single instances.
 TestBoard::TestBoard() : board_(&CreateLevelController(world(), Art())) {
+  SoundBase::Instance = nullptr;
   CreateSoundBase(world(), Sounds());
 }
 

@@ -55,5 +55,19 @@ void BM_GetMatchesFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMatchesFullBoard)->Unit(benchmark::kMicrosecond);
 
+// Every row made of lines of three, as after a big cascade: the scan builds 27 groups too.
+void BM_GetMatchesBoardOfLines(benchmark::State& state) {
+  FullBoard board;
+  for (Item* piece : board.pieces)
+    piece->COLOR = (piece->square->col / 3 + piece->square->row) % 5;
+  size_t groups = 0;
+  for (auto _ : state) {
+    groups = board.level->GetMatches(FindSeparating::NONE, 3).size();
+    benchmark::DoNotOptimize(groups);
+  }
+  state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_GetMatchesBoardOfLines)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace m3

@@ -14,8 +14,9 @@ void PrintUsage(std::ostream& out) {
          "  check FILE|FOLDER...   check level files (a folder: its *.txt files); print\n"
          "                         file:line: message for every problem; exit 1 when any\n"
          "                         file is malformed\n"
-         "  play --level-file FILE [--seed N] --dump\n"
-         "                         build the level headless and print its board as JSON\n"
+         "  play --level-file FILE [--seed N] [--board LAYOUT] [--swap C,R,DIR]...\n"
+         "       [--check-invariants] [--dump]\n"
+         "                         play the level headless and print a JSON report\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }

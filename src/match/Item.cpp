@@ -55,6 +55,8 @@ void Item::Start() {
   }
   xScale = transform().localScale().x;
   yScale = transform().localScale().y;
+  // A new piece drops into its cell by itself; StartFalling would refuse, as it is falling.
+  if (falling && square) StartRoutine(FallingCor(square, true));
 }
 
 void Item::Update() {
@@ -226,6 +228,7 @@ void Item::SetAppeared() {
 }
 
 void Item::SetAnimationDestroyingFinished() {
+  if (LevelManager::THIS) LevelManager::THIS->itemsHided = true;
   animationFinished = true;
 }
 

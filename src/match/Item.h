@@ -19,6 +19,9 @@ class SpriteRenderer;
 
 // The template of the time-bonus marker a piece may carry on timed levels.
 inline constexpr const char* kTimeBonusTemplate = "Prefabs/5sec";
+// The effects a destroyed piece leaves: an ordinary piece's flash and a package's firework.
+inline constexpr const char* kReplaceEffect = "Prefabs/Effects/Replace";
+inline constexpr const char* kFireworkEffect = "Prefabs/Effects/Firework";
 
 // The striped sprites of one colour.
 struct StripedItem {
@@ -112,6 +115,8 @@ class Item : public Component {
   Routine AnimIdleStart();
   void DragStep();
   Routine Switching();
+  // The effects of an accepted swap's special pieces, in their order.
+  void CombineSpecialPair(Item& other);
   Routine DestroyCor(bool showScore, bool explEffect);
   Routine SmoothDestroyCor();
   Routine FallingCor(Ref<Square> _square, bool animate);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/Square.h"
 #include "match/Item.h"
 #include "platform/World.h"
@@ -20,23 +22,173 @@ bool JoinsRun(const Square& cell, int colour, PieceTable& run, bool onlyFalling)
   return true;
 }
 
+// The flood along one direction from a cell: the cell, then one way and the other (up then down,
+// left then right), stopping at the first cell that does not join, as a recursive flood over the
+// neighbours would. `Cells` reads the board: the live cells or a board scan's snapshot.
+template <class Cells, class Start>
+void FloodRun(Cells& cells, const Start& start, int col, int row, FindSeparating separating) {
+  if (!cells.Join(start) || separating == FindSeparating::NONE) return;
+  const bool vertical = separating == FindSeparating::VERTICAL;
+  for (const int step : {-1, 1}) {
+    for (int offset = step;; offset += step) {
+      if (!(vertical ? cells.JoinAt(col, row + offset) : cells.JoinAt(col + offset, row))) break;
+    }
+  }
+}
+
+// The line through a cell: its row's run, else its column's. Pieces of runs too short to count
+// are recorded too, so a board scan does not start from them.
+template <class Cells, class Start>
+void SearchLine(Cells& cells, const Start& start, int col, int row, FindSeparating separating,
+                int matches) {
+  if (separating != FindSeparating::VERTICAL) {
+    FloodRun(cells, start, col, row, FindSeparating::HORIZONTAL);
+  }
+  cells.RecordLine(matches);
+  // A kept horizontal run already holds the start piece, so the vertical flood adds nothing to it.
+  if (separating != FindSeparating::HORIZONTAL) {
+    FloodRun(cells, start, col, row, FindSeparating::VERTICAL);
+  }
+  cells.RecordLine(matches);
+}
+
+// The board's cells as they are, for a flood of one colour into `run`.
+class LiveCells {
+ public:
+  LiveCells(const LevelManager& level, int colour, PieceTable& run)
+      : level_(level), colour_(colour), run_(run) {}
+
+  bool Join(const Square& cell) { return JoinsRun(cell, colour_, run_, level_.onlyFalling); }
+  bool JoinAt(int col, int row) {
+    const Square* cell = level_.GetSquare(col, row, false);
+    return cell && Join(*cell);
+  }
+
+ protected:
+  const LevelManager& level_;
+  const int colour_;
+  PieceTable& run_;
+};
+
+// The live cells for a line search, which records every flooded piece in `visited`.
+class LiveLineSearch : public LiveCells {
+ public:
+  LiveLineSearch(const LevelManager& level, int colour, PieceTable& run, PieceTable& visited)
+      : LiveCells(level, colour, run), visited_(visited) {}
+
+  void RecordLine(int matches) {
+    for (Item* found : run_.pieces())
+      visited_.Add(found);
+    if (run_.size() < matches) run_.Clear();
+  }
+
+ private:
+  PieceTable& visited_;
+};
+
+// The board as one scan reads it: each cell's piece and whether it can join a line, taken once,
+// so the floods test flat entries instead of looking cells and pieces up again and again. Only a
+// regular board is taken (every cell where its position says, every piece that can join in the
+// cell it names as its own), since there a piece is visited exactly when its cell is.
+class BoardSnapshot {
+ public:
+  bool Take(const LevelManager& level) {
+    cols_ = level.maxCols;
+    rows_ = level.maxRows;
+    cells_.assign(static_cast<size_t>(std::max(cols_, 0) * std::max(rows_, 0)), Cell{});
+    line_.clear();
+    lineMark_ = 0;
+    for (int row = 0; row < rows_; ++row) {
+      for (int col = 0; col < cols_; ++col) {
+        const Square* square = level.GetSquare(col, row);
+        if (!square) continue;
+        if (square->col != col || square->row != row) return false;
+        Item* piece = square->item.get();
+        if (!piece || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) continue;
+        // During a refill only the pieces it created count.
+        if (level.onlyFalling && !piece->justCreatedItem) continue;
+        if (piece->square.get() != square) return false;
+        Cell& cell = cells_[Index(col, row)];
+        cell.piece = piece;
+        cell.colour = piece->COLOR;
+      }
+    }
+    return true;
+  }
+
+  // Every line of at least `matches` (1 or more) pieces, column by column, into `groups`; the
+  // visited pieces into `visited`, in the order the line searches of the live cells record them.
+  void Scan(FindSeparating separating, int matches, PieceTable& visited,
+            std::vector<ItemGroup>& groups) {
+    visited_ = &visited;
+    for (int col = 0; col < cols_; ++col) {
+      for (int row = 0; row < rows_; ++row) {
+        const size_t index = Index(col, row);
+        const Cell& cell = cells_[index];
+        // A cell whose piece cannot join gives no line.
+        if (!cell.piece || cell.visited) continue;
+        colour_ = cell.colour;
+        ClearLine();
+        SearchLine(*this, index, col, row, separating, matches);
+        if (static_cast<int>(line_.size()) < matches) continue;
+        ItemGroup& group = groups.emplace_back();
+        group.reserve(line_.size());
+        for (const size_t found : line_)
+          group.emplace_back(cells_[found].piece);
+      }
+    }
+  }
+
+  bool Join(size_t index) {
+    Cell& cell = cells_[index];
+    if (!cell.piece || cell.colour != colour_ || cell.line == lineMark_) return false;
+    cell.line = lineMark_;
+    line_.push_back(index);
+    return true;
+  }
+  bool JoinAt(int col, int row) {
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return false;
+    return Join(Index(col, row));
+  }
+  void RecordLine(int matches) {
+    for (const size_t found : line_) {
+      Cell& cell = cells_[found];
+      if (cell.visited) continue;
+      cell.visited = true;
+      visited_->AddNew(cell.piece);
+    }
+    if (static_cast<int>(line_.size()) < matches) ClearLine();
+  }
+
+ private:
+  struct Cell {
+    Item* piece = nullptr;  // none when there is no cell, no piece or one that cannot join a line
+    int32_t colour = 0;
+    uint32_t line = 0;  // the mark of the line holding it
+    bool visited = false;
+  };
+
+  size_t Index(int col, int row) const { return static_cast<size_t>(col + row * cols_); }
+  void ClearLine() {
+    line_.clear();
+    ++lineMark_;
+  }
+
+  int cols_ = 0;
+  int rows_ = 0;
+  std::vector<Cell> cells_;
+  std::vector<size_t> line_;  // the cells of the line being flooded, in flood order
+  uint32_t lineMark_ = 0;
+  int32_t colour_ = 0;
+  PieceTable* visited_ = nullptr;
+};
+
 }  // namespace
 
 PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
                                     FindSeparating separating) {
-  const LevelManager& level = *LevelManager::THIS;
-  if (!JoinsRun(*this, spr_COLOR, countedSquares, level.onlyFalling)) return countedSquares;
-  if (separating == FindSeparating::NONE) return countedSquares;
-  // The flood goes one way from this cell, then the other (up then down, left then right), and
-  // stops at the first cell that does not join, as a recursive flood over the neighbours would.
-  const bool vertical = separating == FindSeparating::VERTICAL;
-  for (const int step : {-1, 1}) {
-    for (int offset = step;; offset += step) {
-      const Square* cell = vertical ? level.GetSquare(col, row + offset, false)
-                                    : level.GetSquare(col + offset, row, false);
-      if (!cell || !JoinsRun(*cell, spr_COLOR, countedSquares, level.onlyFalling)) break;
-    }
-  }
+  LiveCells cells(*LevelManager::THIS, spr_COLOR, countedSquares);
+  FloodRun(cells, *this, col, row, separating);
   return countedSquares;
 }
 
@@ -44,31 +196,25 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
   Item* piece = item.get();
   if (!piece) return {};
   LevelManager& level = *LevelManager::THIS;
-  PieceTable& visited = level.countedSquares;
-  // The line being looked at: the controller's scratch table, so scans allocate nothing.
+  // The line being looked at: the controller's scratch table, so searches allocate nothing.
   PieceTable& line = level.lineSearch;
   line.Clear();
-  // Pieces of runs too short to count are recorded too, so a board scan does not start from them.
-  auto record = [&] {
-    for (Item* found : line.pieces())
-      visited.Add(found);
-    if (line.size() < matches) line.Clear();
-  };
-  if (separating != FindSeparating::VERTICAL) {
-    FindMoreMatches(piece->COLOR, line, FindSeparating::HORIZONTAL);
-  }
-  record();
-  // A kept horizontal run already holds this piece, so the vertical flood adds nothing to it.
-  if (separating != FindSeparating::HORIZONTAL) {
-    FindMoreMatches(piece->COLOR, line, FindSeparating::VERTICAL);
-  }
-  record();
+  LiveLineSearch cells(level, piece->COLOR, line, level.countedSquares);
+  SearchLine(cells, *this, col, row, separating, matches);
   return line.pieces();
 }
 
 const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating, int matches) {
   newCombines.clear();
   countedSquares.Clear();
+  // Kept between scans so a scan allocates nothing once warm.
+  static BoardSnapshot snapshot;
+  if (this == THIS && matches > 0 && snapshot.Take(*this)) {
+    snapshot.Scan(separating, matches, countedSquares, newCombines);
+    return newCombines;
+  }
+  // The line searches of the live cells find the same lines on any board, only slower; they also
+  // give the empty lines that a length of 0 or less accepts.
   for (int col = 0; col < maxCols; ++col) {
     for (int row = 0; row < maxRows; ++row) {
       Square* cell = GetSquare(col, row);

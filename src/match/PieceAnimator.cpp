@@ -57,12 +57,16 @@ std::shared_ptr<const AnimatorController> Build() {
   pulse.loop = true;
   controller->AddState(std::move(pulse));
 
-  controller->AddTransition(AnimatorTransition::FromAnyState("appear").OnTrigger("appear"));
+  // Leaving the board is final: a landing or a new kind must not cut the destroy or fade-out
+  // short, or its end never comes.
+  for (const char* living : {"appear", "idle", "tip", "package_idle"}) {
+    controller->AddTransition(AnimatorTransition::From(living, "appear").OnTrigger("appear"));
+    controller->AddTransition(AnimatorTransition::From(living, "idle").OnTrigger("stop"));
+  }
   controller->AddTransition(
       AnimatorTransition::FromAnyState("destroy").OnTrigger("destroy").NotToSelf());
   controller->AddTransition(
       AnimatorTransition::FromAnyState("disAppear").OnTrigger("disAppear").NotToSelf());
-  controller->AddTransition(AnimatorTransition::FromAnyState("idle").OnTrigger("stop"));
   controller->AddTransition(AnimatorTransition::From("appear", "idle").AtExitTime());
   controller->AddTransition(AnimatorTransition::From("tip", "idle").AtExitTime());
   controller->AddTransition(AnimatorTransition::From("idle", "tip").OnTrigger("tip"));

@@ -1,5 +1,7 @@
 #include "match/PieceLayout.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "board/LevelEnums.h"
@@ -39,10 +41,6 @@ std::optional<PieceToken> ParseToken(std::string_view token) {
   }
 }
 
-std::string CellName(int col, int row) {
-  return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
-}
-
 }  // namespace
 
 std::optional<PieceLayout> ParsePieceLayout(std::string_view text, std::string& error) {
@@ -57,15 +55,15 @@ std::optional<PieceLayout> ParsePieceLayout(std::string_view text, std::string& 
     for (std::string word; words >> word; ++cols) {
       const std::optional<PieceToken> token = ParseToken(word);
       if (!token) {
-        error = "row " + std::to_string(layout.rows + 1) + ": \"" + word + "\" is not a piece";
+        error = fmt::format("row {}: \"{}\" is not a piece", layout.rows + 1, word);
         return std::nullopt;
       }
       layout.cells.push_back(*token);
     }
     if (cols == 0) continue;
     if (layout.rows > 0 && cols != layout.cols) {
-      error = "row " + std::to_string(layout.rows + 1) + " has " + std::to_string(cols) +
-              " cells, the first row " + std::to_string(layout.cols);
+      error =
+          fmt::format("row {} has {} cells, the first row {}", layout.rows + 1, cols, layout.cols);
       return std::nullopt;
     }
     layout.cols = cols;
@@ -80,15 +78,15 @@ std::optional<PieceLayout> ParsePieceLayout(std::string_view text, std::string& 
 
 bool LayPieces(LevelManager& level, const PieceLayout& layout, std::string& error) {
   if (layout.cols != level.maxCols || layout.rows != level.maxRows) {
-    error = "the layout is " + std::to_string(layout.cols) + " x " + std::to_string(layout.rows) +
-            ", the board " + std::to_string(level.maxCols) + " x " + std::to_string(level.maxRows);
+    error = fmt::format("the layout is {} x {}, the board {} x {}", layout.cols, layout.rows,
+                        level.maxCols, level.maxRows);
     return false;
   }
   for (int row = 0; row < layout.rows; ++row)
     for (int col = 0; col < layout.cols; ++col) {
       const Square* cell = level.GetSquare(col, row);
       if (!layout.At(col, row).empty && (!cell || !cell->item)) {
-        error = "cell " + CellName(col, row) + " holds no piece to lay";
+        error = fmt::format("cell ({}, {}) holds no piece to lay", col, row);
         return false;
       }
     }

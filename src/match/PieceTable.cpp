@@ -15,35 +15,35 @@ size_t PieceTable::Slot(const Item* item) const {
   return slot;
 }
 
+void PieceTable::CatchUpIndex() const {
+  if (indexed_ == pieces_.size()) return;
+  if (slots_.size() < pieces_.size() * 2) {
+    size_t capacity = std::max<size_t>(slots_.size(), 64);
+    while (capacity < pieces_.size() * 2)
+      capacity *= 2;
+    slots_.assign(capacity, nullptr);
+    indexed_ = 0;
+  }
+  for (; indexed_ < pieces_.size(); ++indexed_)
+    slots_[Slot(pieces_[indexed_])] = pieces_[indexed_];
+}
+
 bool PieceTable::Contains(const Item* item) const {
-  if (!indexed_) return std::find(pieces_.begin(), pieces_.end(), item) != pieces_.end();
+  if (pieces_.size() <= kLinearLimit) {
+    return std::find(pieces_.begin(), pieces_.end(), item) != pieces_.end();
+  }
+  CatchUpIndex();
   return slots_[Slot(item)] == item;
 }
 
 void PieceTable::Add(Item* item) {
-  if (Contains(item)) return;
-  pieces_.push_back(item);
-  if (indexed_ && pieces_.size() * 2 <= slots_.size()) {
-    slots_[Slot(item)] = item;
-  } else if (pieces_.size() > kLinearLimit) {
-    Reindex();
-  }
-}
-
-void PieceTable::Reindex() {
-  size_t capacity = std::max<size_t>(slots_.size(), 64);
-  while (capacity < pieces_.size() * 2)
-    capacity *= 2;
-  slots_.assign(capacity, nullptr);
-  indexed_ = true;
-  for (const Item* piece : pieces_)
-    slots_[Slot(piece)] = piece;
+  if (!Contains(item)) pieces_.push_back(item);
 }
 
 void PieceTable::Clear() {
   pieces_.clear();
-  if (indexed_) std::fill(slots_.begin(), slots_.end(), nullptr);
-  indexed_ = false;
+  if (indexed_ > 0) std::fill(slots_.begin(), slots_.end(), nullptr);
+  indexed_ = 0;
 }
 
 }  // namespace m3

@@ -5,8 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/World.h"
-#include "progress/SoundBase.h"
 #include "play/LevelManager.h"
+#include "progress/SoundBase.h"
 
 namespace m3 {
 
@@ -31,6 +31,10 @@ int LineAt(Square& cell) {
   return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, 3).size());
 }
 
+bool Striped(const Item& piece) {
+  return Is(piece, ItemsTypes::HORIZONTAL_STRIPPED) || Is(piece, ItemsTypes::VERTICAL_STRIPPED);
+}
+
 bool Refused(const Item& moved, const Item& other, int matchesHere, int matchesInNeithborItem) {
   if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
   if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
@@ -38,6 +42,21 @@ bool Refused(const Item& moved, const Item& other, int matchesHere, int matchesI
 }
 
 }  // namespace
+
+void Item::CombineSpecialPair(Item& other) {
+  if (!Either(*this, other, ItemsTypes::INGREDIENT)) {
+    CheckChocoBomb(this, &other);
+    if (!(Is(*this, ItemsTypes::BOMB) && Is(other, ItemsTypes::BOMB))) CheckChocoBomb(&other, this);
+  }
+  if (Striped(*this) && Striped(other)) {
+    DestroyHorizontal();
+    other.DestroyVertical();
+  }
+  CheckPackageAndStripped(this, &other);
+  CheckPackageAndStripped(&other, this);
+  CheckPackageAndPackage(this, &other);
+  CheckPackageAndPackage(&other, this);
+}
 
 void Item::DragStep() {
   if (!dragThis) return;
@@ -129,9 +148,11 @@ Routine Item::Switching() {
       square = target;
       level.ChooseSwapSpecialPiece(*this, *other, matchesInThisItem, matchesInNeithborItem,
                                    horizontalSwap);
-      // The special-pair effects and the cascade, which keeps the lock, come with destruction.
+      CombineSpecialPair(*other);
+      // Two colour bombs start their own cascade when their sweep ends.
+      if (!(Is(*this, ItemsTypes::BOMB) && Is(*other, ItemsTypes::BOMB))) level.FindMatches();
       ResetDrag();
-      co_return;
+      co_return;  // the cascade keeps the lock until the board settles
     }
     target->item = other;
     home->item = this;

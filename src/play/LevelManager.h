@@ -142,6 +142,12 @@ class LevelManager : public Component, public LevelFileFields {
   // The special piece of a cascade step: a crossing's package, else the first group of four or
   // more gives a stripe or a colour bomb.
   void ChooseCascadeSpecialPiece();
+  // The crossing rule: a horizontal line crossed by a vertical one makes lastDraggedItem a
+  // package.
+  void GiveCrossingPackage();
+  // The cascade's rule for one group while no piece of the step carries a special kind: four
+  // give a stripe, five or more a colour bomb, to a piece drawn from the group.
+  void ChooseCascadeSpecialPiece(const ItemGroup& group);
   // Starts a cascade after a change of the board outside a swap; the delayed form waits 0.2 s.
   void FindMatches();
   Routine FindMatchDelay();
@@ -164,6 +170,8 @@ class LevelManager : public Component, public LevelFileFields {
   void StrippedFire(const GameObject& obj);
   // Clears the board column by column outwards from col; the longer sweep starts the cascade.
   void DestroyDoubleBomb(int col);
+  Routine DestroyDoubleBombCor(int col);
+  Routine DestroyDoubleBombCorBack(int col);
   std::vector<Item*> GetAllExtraItems() const;
   // Every piece but the ingredients, faded out or destroyed without score.
   void DestroyItems(bool withoutEffects);

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/GameFieldAnim.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -48,6 +49,7 @@ GameObject& CreateBoardRoot(World& world, GameObject* parent) {
   GameObject& root = world.CreateObject("GameField", parent);
   root.transform().SetLocalScale({kBoardRootScale, kBoardRootScale, 1});
   root.AddComponent<Animation>();
+  root.AddComponent<GameFieldAnim>();
   return root;
 }
 

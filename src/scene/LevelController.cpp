@@ -3,6 +3,7 @@
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "scene/BoardTemplates.h"
+#include "scene/EffectTemplates.h"
 #include "scene/PieceTemplate.h"
 
 namespace m3 {
@@ -14,6 +15,7 @@ LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites) 
   LevelManager::THIS = &controller;
   AssignBoardTemplates(controller, boardSprites);
   controller.itemPrefab = kItemTemplate;
+  RegisterEffectTemplates(world, sprites, controller);
   controller.GameField = &CreateBoardRoot(world);
   return controller;
 }

@@ -1,5 +1,6 @@
 #include "scene/PieceTemplate.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "match/PieceAnimator.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -60,6 +62,19 @@ void AddEffect(GameObject& piece, const char* name, const SpriteRef& sprite, flo
   effect.SetActive(false);
 }
 
+// The clock floats up, swells and fades once its piece is gone. It is drawn on a child, so the
+// flight starts wherever the marker was left.
+std::shared_ptr<const AnimationClip> TimeBonusFly() {
+  static const std::shared_ptr<const AnimationClip> clip = [] {
+    auto built = std::make_shared<AnimationClip>();
+    built->SetCurve(AnimatedProperty::LocalPositionY, AnimationCurve::EaseInOut(0, 0, 0.8f, 1.5f));
+    built->SetCurve(AnimatedProperty::LocalScale, AnimationCurve::EaseInOut(0, 1, 0.8f, 1.4f));
+    built->SetCurve(AnimatedProperty::ColorAlpha, AnimationCurve{{0, 1}, {0.4f, 1}, {0.8f, 0}});
+    return built;
+  }();
+  return clip;
+}
+
 }  // namespace
 
 void RegisterPieceTemplates(World& world, const SpriteLibrary& sprites) {
@@ -84,9 +99,11 @@ void RegisterPieceTemplates(World& world, const SpriteLibrary& sprites) {
   });
   world.templates().Register(kTimeBonusTemplate,
                              [clock = sprites.Find(art::kGoalTime)](GameObject& root) {
-                               auto& renderer = root.AddComponent<SpriteRenderer>();
+                               GameObject& face = root.world().CreateObject("Clock", &root);
+                               auto& renderer = face.AddComponent<SpriteRenderer>();
                                renderer.sprite = clock;
                                renderer.sortingOrder = kMarkerOrder;
+                               face.AddComponent<Animation>().AddClip(TimeBonusFly(), "5secfly");
                              });
 }
 

@@ -130,6 +130,105 @@ TEST(GetMatches, FindsEveryStraightLineOnce) {
   }
 }
 
+// The order of a group's pieces decides which piece a seeded cascade step draws: the start
+// cell first, then its run one way (left, up) and the other (right, down).
+TEST(GetMatches, KeepsTheFloodOrder) {
+  struct OrderCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+    std::vector<std::vector<Cell>> groups;
+    std::vector<Cell> visited;
+  };
+  const std::vector<OrderCase> cases = {
+      {"a row starts where the scan first reaches it, right of a short column",
+       {"1 2 3", "1 1 1", "2 3 2"},
+       {{{1, 1}, {0, 1}, {2, 1}}},
+       {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 0}, {2, 2}}},
+      {"a column starts below a short row",
+       {"5 5 1", "2 5 3", "3 5 1"},
+       {{{1, 1}, {1, 0}, {1, 2}}},
+       {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
+  };
+  for (const OrderCase& c : cases) {
+    MatchBoard board(c.rows);
+    std::vector<std::vector<Cell>> groups;
+    for (const ItemGroup& group : board.level().GetMatches(FindSeparating::NONE, 3)) {
+      std::vector<Cell>& cells = groups.emplace_back();
+      for (const Ref<Item>& piece : group)
+        cells.push_back({piece->square->col, piece->square->row});
+    }
+    EXPECT_EQ(groups, c.groups) << c.name;
+    std::vector<Cell> visited;
+    for (const Item* piece : board.level().countedSquares.pieces())
+      visited.push_back({piece->square->col, piece->square->row});
+    EXPECT_EQ(visited, c.visited) << c.name;
+  }
+}
+
+TEST(GetMatches, CountedSquaresHoldsEveryPieceThatCanJoin) {
+  // More pieces than a short table holds, so lookups go through its index. A bomb is a line of
+  // one and is visited; an ingredient and a destroying piece are not.
+  MatchBoard board({"1 2 1 2 1 2", "2 B 2 1 2 1", "1 2 1 I 1 2", "2 1 2 1 2 1"});
+  LevelManager& level = board.level();
+  board.PieceAt(5, 3).destroying = true;
+  EXPECT_TRUE(level.GetMatches(FindSeparating::NONE, 3).empty());
+  EXPECT_EQ(level.countedSquares.size(), 22);
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 6; ++col) {
+      const bool joins = Cell{col, row} != Cell{3, 2} && Cell{col, row} != Cell{5, 3};
+      EXPECT_EQ(level.countedSquares.Contains(&board.PieceAt(col, row)), joins)
+          << col << "," << row;
+    }
+  }
+  // A line search after the scan finds its pieces already counted.
+  level.GetSquare(2, 2)->FindMatchesAround(FindSeparating::NONE, 3);
+  EXPECT_EQ(level.countedSquares.size(), 22);
+}
+
+// Cells and pieces can disagree for a moment (a swap hands the cells their new pieces before the
+// pieces learn their new cells); a scan still visits each piece once, by the piece.
+TEST(GetMatches, CountsEachPieceOnceWhateverItsCellSays) {
+  MatchBoard shared({"1 1 1 1"});
+  Item& first = shared.PieceAt(0, 0);
+  shared.level().GetSquare(3, 0)->item = &first;
+  const auto& groups = shared.level().GetMatches(FindSeparating::NONE, 3);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_THAT(groups[0],
+              ::testing::ElementsAre(&first, &shared.PieceAt(1, 0), &shared.PieceAt(2, 0)));
+
+  MatchBoard swapping({"1 2 1 1"});
+  Item& moved = swapping.PieceAt(0, 0);
+  Item& other = swapping.PieceAt(1, 0);
+  swapping.level().GetSquare(0, 0)->item = &other;
+  swapping.level().GetSquare(1, 0)->item = &moved;
+  const auto& swapped = swapping.level().GetMatches(FindSeparating::NONE, 3);
+  ASSERT_EQ(swapped.size(), 1u);
+  EXPECT_THAT(swapped[0],
+              ::testing::ElementsAre(&moved, &swapping.PieceAt(2, 0), &swapping.PieceAt(3, 0)));
+}
+
+TEST(PieceTable, AnswersForEveryPieceAddedBeforeOrAfterALookup) {
+  // 81 pieces: past the short table and past the index's first size.
+  const std::string row = "1 2 1 2 1 2 1 2 1";
+  MatchBoard board(std::vector<std::string_view>(9, row));
+  const std::vector<Item*> pieces = board.level().GetItems();
+  PieceTable table;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i % 2 == 0) {
+      table.AddNew(pieces[i]);
+    } else {
+      table.Add(pieces[i]);
+    }
+    table.Add(pieces[i]);
+    for (size_t j = 0; j < pieces.size(); ++j)
+      ASSERT_EQ(table.Contains(pieces[j]), j <= i) << i << " " << j;
+  }
+  EXPECT_EQ(table.pieces(), pieces);
+  table.Clear();
+  EXPECT_EQ(table.size(), 0);
+  EXPECT_FALSE(table.Contains(pieces[40]));
+}
+
 TEST(FindMatchesAround, TheRowWinsUnlessItIsTooShort) {
   MatchBoard board({"5 5 2 4", "5 2 2 2", "5 1 2 4"});
   // (2,1): a row of three and a column of three: the row.

@@ -25,7 +25,7 @@ Item& PieceBoard::Put(int col, int row, int colour, bool falling) {
 
 void PieceBoard::Lay(std::string_view layout) {
   board().GenerateNewItems(false);
-  test().RunFrames(1);
+  test().RunFor(1.1);  // the pieces' start and the board's slide-in
   std::string error;
   const std::optional<PieceLayout> pieces = ParsePieceLayout(layout, error);
   ASSERT_TRUE(pieces) << error;

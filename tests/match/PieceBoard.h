@@ -15,8 +15,8 @@ class PieceBoard : public TestBoard {
   // A new all-EMPTY board of that size.
   void BuildEmpty(int cols, int rows);
   Item& Put(int col, int row, int colour, bool falling = false);
-  // Fills every open cell, lets the pieces start and lays the pieces of a layout text (the
-  // format of ParsePieceLayout) over them.
+  // Fills every open cell, lets the pieces start and the board slide in, and lays the pieces of
+  // a layout text (the format of ParsePieceLayout) over them.
   void Lay(std::string_view layout);
 };
 

@@ -22,30 +22,23 @@ namespace {
 class SwapBoard {
  public:
   explicit SwapBoard(const std::vector<std::string_view>& rows, LIMIT limit = LIMIT::MOVES) {
-    std::vector<std::vector<std::string>> tokens;
+    std::string text = "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 5\n";
+    std::string layout;
+    int cols = 0;
     for (std::string_view row : rows) {
       std::istringstream in{std::string(row)};
-      tokens.emplace_back();
-      for (std::string token; in >> token;)
-        tokens.back().push_back(token);
-    }
-    std::string text = "MODE 0\nSIZE " + std::to_string(tokens.front().size()) + "/" +
-                       std::to_string(tokens.size()) + "\nLIMIT 0/20\nCOLOR LIMIT 5\n";
-    for (const auto& row : tokens) {
       std::string cells;
-      for (const std::string& token : row)
+      cols = 0;
+      for (std::string token; in >> token; ++cols) {
         cells += std::string(cells.empty() ? "" : " ") + (token[0] == 'W' ? "13" : "10");
+        layout += LayoutToken(token) + " ";
+      }
       text += cells + "\n";
+      layout += "/";
     }
-    board_.Build(text);
+    board_.Build("SIZE " + std::to_string(cols) + "/" + std::to_string(rows.size()) + "\n" + text);
     level().limitType = limit;
-    for (size_t r = 0; r < tokens.size(); ++r)
-      for (size_t c = 0; c < tokens[r].size(); ++c)
-        board_.Put(static_cast<int>(c), static_cast<int>(r), 0);
-    board_.test().RunFor(1);  // the pieces' first frames and their drop into the cells
-    for (size_t r = 0; r < tokens.size(); ++r)
-      for (size_t c = 0; c < tokens[r].size(); ++c)
-        Kind(PieceAt(static_cast<int>(c), static_cast<int>(r)), tokens[r][c]);
+    board_.Lay(layout);
     level().gameStatus(GameState::Playing);
   }
 
@@ -62,26 +55,18 @@ class SwapBoard {
   }
 
  private:
-  static void Kind(Item& piece, const std::string& token) {
-    const auto set = [&](ItemsTypes type, int colour) {
-      piece.SetColor(colour);
-      piece.currentType = type;
-      piece.debugType = type;
-    };
-    const int digit = token.size() > 1 ? token[1] - '0' : token[0] - '0';
+  static std::string LayoutToken(const std::string& token) {
     switch (token[0]) {
       case 'H':
-        return set(ItemsTypes::HORIZONTAL_STRIPPED, digit);
+        return token.substr(1) + "h";
       case 'V':
-        return set(ItemsTypes::VERTICAL_STRIPPED, digit);
+        return token.substr(1) + "v";
       case 'P':
-        return set(ItemsTypes::PACKAGE, digit);
-      case 'B':
-        return set(ItemsTypes::BOMB, kBombColor);
-      case 'I':
-        return set(ItemsTypes::INGREDIENT, kIngredientColorBase + 1);
+        return token.substr(1) + "p";
+      case 'W':
+        return token.substr(1);
       default:
-        return set(ItemsTypes::NONE, digit);
+        return token;
     }
   }
 
@@ -166,7 +151,8 @@ TEST(Swap, ARealDragStartsTheSwapWithAndWithoutACamera) {
     Item& moved = board.PieceAt(1, 1);
     Item& other = board.PieceAt(0, 1);
     board.test().Drag(board.CellPos(1, 1), board.CellPos(0, 1));
-    board.test().RunFor(0.5);
+    // Checked as the slide ends, before the cascade takes the line away.
+    ASSERT_TRUE(board.test().RunUntil([&] { return board.level().moveID == 1; }, 1));
     ExpectSwapped(board, moved, other);
     EXPECT_EQ(board.level().moveID, 1);
     EXPECT_FALSE(moved.dragThis);
@@ -244,7 +230,9 @@ TEST(Swap, SpecialPairsWithoutALineAreDecidedByTheirKinds) {
     EXPECT_EQ(board.level().moveID, c.accepted ? 1 : 0);
     EXPECT_EQ(board.level().Limit, c.accepted ? 19 : 20);
     EXPECT_EQ(board.WrongMatches(), c.accepted ? 0 : 1);
-    EXPECT_EQ(board.At(c.accepted ? 0 : 1, 1).item.get(), movedPiece);
+    if (!c.accepted) {
+      EXPECT_EQ(board.At(1, 1).item.get(), movedPiece);
+    }
   }
 }
 

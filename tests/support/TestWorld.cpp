@@ -35,16 +35,4 @@ void TestWorld::Tap(Vector3 worldPoint) {
   runtime_.RunFrame();
 }
 
-void TestWorld::Drag(Vector3 from, Vector3 to, int steps) {
-  runtime_.PointerDown(world().WorldToScreen(from));
-  runtime_.RunFrame();
-  for (int step = 1; step <= steps; ++step) {
-    const float t = static_cast<float>(step) / static_cast<float>(steps);
-    runtime_.PointerMove(world().WorldToScreen(Vector3::Lerp(from, to, t)));
-    runtime_.RunFrame();
-  }
-  runtime_.PointerUp(world().WorldToScreen(to));
-  runtime_.RunFrame();
-}
-
 }  // namespace m3::test

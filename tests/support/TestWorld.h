@@ -65,7 +65,7 @@ class TestWorld {
   // Press in one frame, release in the next, at a world point.
   void Tap(Vector3 worldPoint);
   // Press at one point, move there in even steps (a frame each), release.
-  void Drag(Vector3 from, Vector3 to, int steps = 6);
+  void Drag(Vector3 from, Vector3 to, int steps = 6) { runtime_.Drag(from, to, steps); }
 
  private:
   LogCapture log_;

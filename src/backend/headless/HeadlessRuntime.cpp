@@ -37,4 +37,16 @@ bool HeadlessRuntime::RunUntil(const std::function<bool()>& condition, double ti
   return true;
 }
 
+void HeadlessRuntime::Drag(Vector3 from, Vector3 to, int steps) {
+  PointerDown(world_.WorldToScreen(from));
+  RunFrame();
+  for (int step = 1; step <= steps; ++step) {
+    const float t = static_cast<float>(step) / static_cast<float>(steps);
+    PointerMove(world_.WorldToScreen(Vector3::Lerp(from, to, t)));
+    RunFrame();
+  }
+  PointerUp(world_.WorldToScreen(to));
+  RunFrame();
+}
+
 }  // namespace m3

@@ -34,6 +34,9 @@ class HeadlessRuntime {
   void PointerUp(Vector2 screen) { world_.input().QueuePointerUp(screen); }
   void KeyDown(Key key) { world_.input().QueueKeyDown(key); }
   void KeyUp(Key key) { world_.input().QueueKeyUp(key); }
+  // A press at one world point, a move to another in even steps and a release there, one frame
+  // each, through the main camera when there is one.
+  void Drag(Vector3 from, Vector3 to, int steps);
 
  private:
   RecordingAudio audio_;

@@ -1,0 +1,73 @@
+#include "app/PlayOptions.h"
+
+#include <charconv>
+#include <optional>
+
+namespace m3 {
+
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<SwapOrder> ParseSwap(const std::string& text) {
+  const size_t first = text.find(',');
+  const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  const auto col = ParseNumber<int>(std::string_view(text).substr(0, first));
+  const auto row = ParseNumber<int>(std::string_view(text).substr(first + 1, second - first - 1));
+  const std::string direction = text.substr(second + 1);
+  if (!col || !row || *col < 0 || *row < 0) return std::nullopt;
+  if (direction != "left" && direction != "right" && direction != "up" && direction != "down")
+    return std::nullopt;
+  return SwapOrder{*col, *row, direction};
+}
+
+}  // namespace
+
+std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--dump") {
+      options.dump = true;
+    } else if (arg == "--check-invariants") {
+      options.checkInvariants = true;
+    } else if (arg == "--level-file") {
+      if (!hasValue) return "--level-file needs a file";
+      options.levelFile = args[++i];
+    } else if (arg == "--seed") {
+      if (!hasValue) return "--seed needs a number";
+      const auto seed = ParseNumber<uint64_t>(args[++i]);
+      if (!seed) return "--seed needs a whole number from 0, not '" + args[i] + "'";
+      options.seed = *seed;
+    } else if (arg == "--board") {
+      if (!hasValue) return "--board needs a layout";
+      options.board = args[++i];
+    } else if (arg == "--swap") {
+      if (!hasValue) return "--swap needs COL,ROW,DIRECTION";
+      const auto swap = ParseSwap(args[++i]);
+      if (!swap)
+        return "--swap needs COL,ROW,DIRECTION with a direction of left, right, up or down, not '" +
+               args[i] + "'";
+      options.swaps.push_back(*swap);
+    } else if (arg == "--random-moves") {
+      if (!hasValue) return "--random-moves needs a number";
+      const auto moves = ParseNumber<int>(args[++i]);
+      if (!moves || *moves < 0)
+        return "--random-moves needs a whole number from 0, not '" + args[i] + "'";
+      options.randomMoves = *moves;
+    } else {
+      return "unknown argument '" + arg + "'";
+    }
+  }
+  if (options.levelFile.empty()) return "name the level with --level-file FILE";
+  return {};
+}
+
+}  // namespace m3

@@ -1,0 +1,101 @@
+#include "app/PlayReport.h"
+
+#include "board/Square.h"
+#include "board/SquareTypeNames.h"
+#include "match/Item.h"
+#include "match/ItemsTypeNames.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+// Texts here are our own messages and names: quotes and backslashes are all that need escaping.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+void PrintTexts(const std::vector<std::string>& texts, std::ostream& out) {
+  out << "[";
+  for (size_t i = 0; i < texts.size(); ++i)
+    out << (i ? ", " : "") << Quoted(texts[i]);
+  out << "]";
+}
+
+void PrintPiece(const Item* piece, std::ostream& out) {
+  if (!piece) {
+    out << "null";
+    return;
+  }
+  out << "{\"colour\": " << piece->COLOR
+      << ", \"type\": " << Quoted(ItemsTypeName(piece->currentType))
+      << ", \"nextType\": " << Quoted(ItemsTypeName(piece->nextType)) << "}";
+}
+
+void PrintCells(const LevelManager& level, std::ostream& out) {
+  out << ",\n  \"columns\": " << level.maxCols << ",\n  \"rows\": " << level.maxRows
+      << ",\n  \"cells\": [";
+  for (int row = 0; row < level.maxRows; ++row)
+    for (int col = 0; col < level.maxCols; ++col) {
+      const Square& square = *level.GetSquare(col, row);
+      out << (row == 0 && col == 0 ? "\n" : ",\n") << "    {\"col\": " << col
+          << ", \"row\": " << row << ", \"kind\": " << Quoted(SquareTypeName(square.type))
+          << ", \"layers\": " << square.block.size() << ", \"piece\": ";
+      PrintPiece(square.item.get(), out);
+      out << "}";
+    }
+  out << "\n  ]";
+}
+
+void PrintSwap(const SwapOutcome& swap, bool withInvariants, std::ostream& out) {
+  out << "    {\"col\": " << swap.order.col << ", \"row\": " << swap.order.row
+      << ", \"direction\": " << Quoted(swap.order.direction)
+      << ", \"accepted\": " << (swap.accepted ? "true" : "false")
+      << ", \"cascadeSteps\": " << swap.steps.size() << ", \"steps\": [";
+  for (size_t s = 0; s < swap.steps.size(); ++s) {
+    out << (s ? ", " : "") << "[";
+    for (size_t g = 0; g < swap.steps[s].size(); ++g) {
+      const CascadeGroup& group = swap.steps[s][g];
+      out << (g ? ", " : "") << "{\"colour\": " << group.colour << ", \"cells\": [";
+      for (size_t c = 0; c < group.cells.size(); ++c)
+        out << (c ? ", " : "") << "[" << group.cells[c].first << ", " << group.cells[c].second
+            << "]";
+      out << "]}";
+    }
+    out << "]";
+  }
+  out << "]";
+  if (withInvariants) {
+    out << ", \"invariants\": ";
+    PrintTexts(swap.invariants, out);
+  }
+  out << "}";
+}
+
+}  // namespace
+
+void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
+  out << "{\n  \"format\": \"match3-play/1\",\n  \"seed\": " << report.seed
+      << ",\n  \"limitType\": " << Quoted(level.limitType == LIMIT::TIME ? "TIME" : "MOVES")
+      << ",\n  \"Limit\": " << level.Limit << ",\n  \"moveID\": " << level.moveID;
+  if (report.withInvariants) {
+    out << ",\n  \"invariants\": ";
+    PrintTexts(report.invariants, out);
+  }
+  if (report.withReshuffles) out << ",\n  \"reshuffles\": " << report.reshuffles;
+  out << ",\n  \"swaps\": [";
+  for (size_t i = 0; i < report.swaps.size(); ++i) {
+    out << (i ? ",\n" : "\n");
+    PrintSwap(report.swaps[i], report.withInvariants, out);
+  }
+  out << (report.swaps.empty() ? "]" : "\n  ]");
+  if (report.withCells) PrintCells(level, out);
+  out << "\n}\n";
+}
+
+}  // namespace m3

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/PlayOptions.h"
+#include "backend/headless/HeadlessRuntime.h"
+#include "platform/render/Sprite.h"
+
+namespace m3 {
+
+class LevelManager;
+struct LevelFile;
+
+// One line the cascade destroyed: its colour and cells as (col, row).
+struct CascadeGroup {
+  int colour = 0;
+  std::vector<std::pair<int, int>> cells;
+};
+
+struct SwapOutcome {
+  SwapOrder order;
+  bool accepted = false;                         // the move counted
+  std::vector<std::vector<CascadeGroup>> steps;  // the groups of each cascade step
+  std::vector<std::string> invariants;           // broken rules once settled, when checked
+};
+
+// A level played headless: built, filled and slid in as a level starts, then moved by real
+// drags through the input step and the drag step, each move run until the board settles.
+class Scenario {
+ public:
+  explicit Scenario(uint64_t seed);
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  LevelManager& level() { return *level_; }
+
+  // Builds the level and runs until it can be played; false with the reason in `error`.
+  bool Start(const LevelFile& file, std::string& error);
+  // Presses on the piece at the order's cell, drags it half a cell towards the direction and
+  // releases; none, with the reason, when the board does not settle.
+  std::optional<SwapOutcome> Swap(const SwapOrder& order, bool checkInvariants, std::string& error);
+  // The move the possible-move search finds, played as a swap; when there is none the board is
+  // reshuffled and counted in reshuffles().
+  std::optional<SwapOutcome> SearchedMove(bool checkInvariants, std::string& error);
+  int reshuffles() const { return reshuffles_; }
+
+ private:
+  bool RunUntilSettled(SwapOutcome* outcome, std::string& error);
+
+  HeadlessRuntime runtime_;
+  SpriteLibrary sprites_;
+  LevelManager* level_ = nullptr;
+  int reshuffles_ = 0;
+};
+
+}  // namespace m3

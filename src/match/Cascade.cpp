@@ -1,0 +1,145 @@
+#include <cstddef>
+
+#include "board/Square.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+// Enough passes to bring a piece down the tallest board.
+constexpr int kDropPasses = 20;
+constexpr int kPraiseCombo = 3;
+
+// Every piece in a cell of the board, columns from the left, rows from the bottom up.
+template <class Visit>
+void EachPieceBottomUp(const LevelManager& level, Visit visit) {
+  for (int col = 0; col < level.maxCols; ++col)
+    for (int row = level.maxRows - 1; row >= 0; --row) {
+      Square* cell = level.GetSquare(col, row);
+      if (cell && !cell->IsNone() && cell->item) visit(*cell->item);
+    }
+}
+
+}  // namespace
+
+void LevelManager::FindMatches() {
+  StartRoutine(FallingDown());
+}
+
+Routine LevelManager::FindMatchDelay() {
+  co_await WaitForSeconds(0.2);
+  THIS->FindMatches();
+}
+
+Routine LevelManager::FallingDown() {
+  itemIsfalling = true;
+  bool nearEmptySquareDetected = false;
+  int combo = 0;
+  for (Item* piece : GetItems())
+    if (piece && piece->anim) piece->anim->StartPlayback();  // back to live animation
+  co_await WaitForSeconds(0.1);
+  for (;;) {
+    // Find and destroy.
+    combinedItems.clear();
+    combinedItems = GetMatches(FindSeparating::NONE, 3);
+    GiveCrossingPackage();
+    if (!combinedItems.empty()) ++combo;
+    const std::vector<ItemGroup> groups = combinedItems;
+    for (const ItemGroup& group : groups) {
+      ChooseCascadeSpecialPiece(group);
+      for (const Ref<Item>& piece : group) {
+        if (piece && piece->currentType != ItemsTypes::NONE) co_await WaitForSeconds(0.1);
+        if (piece) piece->DestroyItem(true, "", false);
+      }
+    }
+    // Destructions may queue more pieces while this runs.
+    for (size_t at = 0; at < destroyAnyway.size(); ++at)
+      if (Item* piece = destroyAnyway[at].get()) piece->DestroyItem(true, "", true);
+    destroyAnyway.clear();
+    if (lastDraggedItem) {
+      GiveCrossingPackage();
+      if (lastDraggedItem && lastDraggedItem->nextType != ItemsTypes::NONE)
+        co_await WaitForSeconds(0.5);
+      lastDraggedItem = nullptr;
+    }
+
+    // Drop into the gaps once every destruction has ended.
+    while (!IsAllDestoyFinished())
+      co_await WaitForSeconds(0.1);
+    for (int pass = 0; pass < kDropPasses; ++pass)
+      for (int col = 0; col < maxCols; ++col)
+        for (int row = maxRows - 1; row >= 0; --row)
+          if (Square* cell = GetSquare(col, row)) cell->FallOut();
+    if (!nearEmptySquareDetected) co_await WaitForSeconds(0.2);
+
+    // Land.
+    CheckIngredient();
+    EachPieceBottomUp(*this, [](Item& piece) { piece.StartFalling(); });
+    co_await WaitForSeconds(0.2);
+
+    // Refill.
+    GenerateNewItems(true);
+    StartRoutine(RegenMatches(true));
+    co_await WaitForSeconds(0.1);
+
+    // Settle: diagonal slides into cells nothing above can fill, then once more while any line
+    // or queued piece is left.
+    while (!IsAllItemsFallDown())
+      co_await WaitForSeconds(0.1);
+    nearEmptySquareDetected = false;
+    EachPieceBottomUp(*this, [&](Item& piece) {
+      if (piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
+    });
+    if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+    if (GetMatches(FindSeparating::NONE, 3).empty() && !nearEmptySquareDetected) break;
+    co_await WaitForSeconds(0.1);
+  }
+
+  // A re-link may have left a piece behind in a cell that is no longer its own.
+  for (Item* piece : GetItems())
+    if (piece && (!piece->square || piece->square->item.get() != piece))
+      world().Destroy(&piece->gameObject());
+  SpreadThriving();
+  if (combo >= kPraiseCombo && gameStatus() == GameState::Playing && !gratzWords.empty()) {
+    const int word = world().random().Range(0, static_cast<int>(gratzWords.size()));
+    if (GameObject* praise = gratzWords[static_cast<size_t>(word)].get()) praise->SetActive(true);
+  }
+  DragBlocked(false);
+  itemIsfalling = false;
+}
+
+bool LevelManager::IsAllItemsFallDown() const {
+  if (gameStatus() == GameState::PreWinAnimations) return true;
+  for (GameObject* object : world().FindGameObjectsWithTag("Item")) {
+    const Item* piece = object->GetComponent<Item>();
+    if (!piece || piece->falling) return false;
+  }
+  return true;
+}
+
+void LevelManager::CheckIngredient() {
+  for (Square* cell : GetBottomRow())
+    if (cell->item && cell->item->currentType == ItemsTypes::INGREDIENT)
+      destroyAnyway.push_back(cell->item);
+}
+
+std::vector<Square*> LevelManager::GetBottomRow() const {
+  std::vector<Square*> bottom;
+  for (int col = 0; col < maxCols; ++col)
+    for (int row = maxRows - 1; row >= 0; --row) {
+      Square* cell = GetSquare(col, row, true);
+      if (cell && !cell->IsNone()) {
+        bottom.push_back(cell);
+        break;
+      }
+    }
+  return bottom;
+}
+
+}  // namespace m3

@@ -1,0 +1,127 @@
+#include <cstddef>
+#include <vector>
+
+#include "board/Square.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+// How long an effect copy stays before it is removed.
+constexpr double kEffectSeconds = 1;
+constexpr double kFireworkDelay = 0.1;
+constexpr double kSmoothDestroySeconds = 1;
+constexpr int32_t kTimeBonusSeconds = 5;
+
+}  // namespace
+
+void Item::DestroyItem(bool showScore, std::string_view /*anim_name*/, bool explEffect,
+                       bool /*directly*/) {
+  if (destroying) return;
+  destroying = true;
+  if (LevelManager::THIS) LevelManager::THIS->DragBlocked(true);
+  // The piece keeps its cell; the cell is free for falling at once.
+  if (square && square->item == this) square->item = nullptr;
+  StartRoutine(DestroyCor(showScore, explEffect));
+}
+
+Routine Item::DestroyCor(bool /*showScore*/, bool explEffect) {
+  switch (currentType) {
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+    case ItemsTypes::VERTICAL_STRIPPED:
+      if (anim) anim->SetTrigger("destroy");
+      break;
+    case ItemsTypes::PACKAGE:
+      if (anim) anim->SetTrigger("destroy");
+      co_await WaitForSeconds(kFireworkDelay);
+      if (GameObject* firework = world().Instantiate(kFireworkEffect, transform().position())) {
+        const LevelManager* level = LevelManager::THIS.get();
+        auto* particles = firework->GetComponentInChildren<ParticleSystem>();
+        if (level && particles && COLOR >= 0 &&
+            static_cast<size_t>(COLOR) < level->scoresColors.size())
+          particles->startColor = level->scoresColors[static_cast<size_t>(COLOR)];
+        world().Destroy(firework, kEffectSeconds);
+      }
+      break;
+    case ItemsTypes::BOMB:
+    case ItemsTypes::INGREDIENT:
+      break;
+    case ItemsTypes::NONE:
+      if (anim) anim->SetTrigger("destroy");
+      // The star and its destroy sound come from the star pool of the effect pools.
+      if (explEffect)
+        world().Destroy(world().Instantiate(kReplaceEffect, transform().position()),
+                        kEffectSeconds);
+      break;
+  }
+
+  if (LevelManager* level = LevelManager::THIS.get(); level && level->limitType == LIMIT::TIME) {
+    if (GameObject* marker = gameObject().FindChild("5sec")) {
+      marker->SetParent(nullptr);
+      if (auto* fly = marker->GetComponentInChildren<Animation>()) fly->Play("5secfly");
+      world().Destroy(marker, kEffectSeconds);
+      if (level->gameStatus() == GameState::Playing) level->Limit += kTimeBonusSeconds;
+    }
+  }
+
+  // The score popup and the goal or battle reaction come with the goals and the battle layer.
+
+  if (currentType == ItemsTypes::NONE) {
+    while (!animationFinished)
+      co_await NextFixedStep();
+  }
+
+  if (square) square->DestroyBlock();
+
+  switch (currentType) {
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      DestroyHorizontal();
+      break;
+    case ItemsTypes::VERTICAL_STRIPPED:
+      DestroyVertical();
+      break;
+    case ItemsTypes::PACKAGE:
+      DestroyPackage();
+      break;
+    case ItemsTypes::BOMB:
+      // Only the end-of-level bonus sets a colour bomb off by destroying it.
+      if (LevelManager* level = LevelManager::THIS.get();
+          level && level->gameStatus() == GameState::PreWinAnimations) {
+        const std::vector<Item*> partner = level->GetRandomItems(1);
+        if (!partner.empty()) CheckChocoBomb(this, partner.front());
+      }
+      break;
+    default:
+      break;
+  }
+
+  if (nextType != ItemsTypes::NONE && square) {
+    if (Item* special = square->GenItem(true)) {
+      special->nextType = nextType;
+      special->SetColor(COLOR);
+      special->ChangeType();
+    }
+  }
+
+  world().Destroy(&gameObject());
+}
+
+void Item::SmoothDestroy() {
+  StartRoutine(SmoothDestroyCor());
+}
+
+Routine Item::SmoothDestroyCor() {
+  if (square && square->item == this) square->item = nullptr;
+  if (anim) anim->SetTrigger("disAppear");
+  co_await WaitForSeconds(kSmoothDestroySeconds);
+  world().Destroy(&gameObject());
+}
+
+}  // namespace m3

@@ -1,0 +1,94 @@
+#include "board/Square.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr float kFallStartSpeed = 10;
+constexpr float kFallAcceleration = 0.2f;  // per fixed step
+// A piece this close to its cell snaps there: no motion, no landing.
+constexpr float kLandingDistance = 0.5f;
+const Vector3 kBack{0, 0, -1};
+
+Square* FreeCell(const LevelManager& level, int col, int row) {
+  Square* cell = level.GetSquare(col, row, true);
+  return cell && cell->CanGoInto() && !cell->item ? cell : nullptr;
+}
+
+}  // namespace
+
+void Square::FallOut() {
+  if (!item) return;
+  const LevelManager& level = *LevelManager::THIS;
+  Square* below = GetNeighborBottom();
+  if (!below) return;
+  if (below->IsNone()) {
+    below = nullptr;
+    for (int next = row + 2; next < level.maxRows && !below; ++next) {
+      Square* cell = level.GetSquare(col, next);
+      if (cell && !cell->IsNone()) below = cell;
+    }
+    if (!below) return;
+  }
+  if (below->CanGoInto() && !below->item) item->CheckNeedToFall(*below);
+}
+
+void Item::CheckNeedToFall(Square& _square) {
+  if (square && square->item.get() == this) square->item = nullptr;
+  _square.item = this;
+  square = &_square;
+}
+
+void Item::StartFalling() {
+  if (!falling) StartRoutine(FallingCor(square, true));
+}
+
+Routine Item::FallingCor(Ref<Square> _square, bool animate) {
+  falling = true;
+  const double startTime = world().time().time;
+  const Vector3 startPos = transform().position();
+  const float distance = Vector3::Distance(startPos, _square->transform().position());
+  if (distance > kLandingDistance) {
+    float speed = kFallStartSpeed;
+    float progress = 0;
+    while (progress < 1 && _square) {
+      speed += kFallAcceleration;
+      progress = static_cast<float>(world().time().time - startTime) * speed / distance;
+      transform().SetPosition(
+          Vector3::Lerp(startPos, _square->transform().position() + kBack * 0.2f, progress));
+      co_await NextFixedStep();
+    }
+    if (animate) {
+      if (anim) anim->SetTrigger("stop");
+      SoundBase::PlayOneOf(&SoundBase::drop);
+    }
+  }
+  falling = false;
+  justCreatedItem = false;
+}
+
+bool Item::GetNearEmptySquares() {
+  const LevelManager& level = *LevelManager::THIS;
+  bool slid = false;
+  const auto slide = [&](int colStep) {
+    if (square->row >= level.maxRows - 1 || (colStep < 0 && square->col < 1)) return;
+    const int col = square->col + colStep;
+    if (!FreeCell(level, col, square->row)) return;
+    Square* target = FreeCell(level, col, square->row + 1);
+    if (!target) return;
+    CheckNeedToFall(*target);
+    StartRoutine(FallingCor(target, true));
+    slid = true;
+  };
+  slide(1);
+  slide(-1);
+  return slid;
+}
+
+}  // namespace m3

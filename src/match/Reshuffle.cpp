@@ -1,0 +1,96 @@
+#include <string>
+
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/World.h"
+#include "platform/animation/Tween.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr int kHintLevel = 26;
+constexpr float kHintArrowX = 180;
+constexpr float kHintArrowSeconds = 0.5f;
+constexpr double kHintSeconds = 5;
+constexpr double kReshuffleDelay = 1;
+constexpr double kRegenDelay = 0.5;
+// Fewer colours than this may never give a board without lines; level files give at least as many.
+constexpr int kFewestColours = 3;
+
+}  // namespace
+
+void LevelManager::NoMatches() {
+  isFromNoMatch = true;
+  StartRoutine(NoMatchesCor());
+}
+
+Routine LevelManager::NoMatchesCor() {
+  if (gameStatus() != GameState::Playing) co_return;
+  SoundBase::Play(&SoundBase::noMatch);
+  // The message comes with the level's interface; without it the reshuffle goes on unannounced.
+  if (GameObject* canvas = world().Find("Canvas")) {
+    if (GameObject* message = canvas->FindChild("NoMoreMatches")) message->SetActive(true);
+  }
+  gameStatus(GameState::RegenLevel);
+  co_await WaitForSeconds(kReshuffleDelay);
+  ReGenLevel();
+}
+
+Routine LevelManager::RegenMatches(bool onlyFalling) {
+  if (gameStatus() == GameState::RegenLevel) co_await WaitForSeconds(kRegenDelay);
+  if (onlyFalling) {
+    this->onlyFalling = true;
+  } else {
+    GenerateNewItems(false);
+  }
+  // New pieces, the refill's too, choose their colours in their start step, which runs with the
+  // frame's updates after its fixed steps: recolouring before it would be undone by it.
+  co_await NextFixedStep();
+  co_await EndOfFrame();
+  if (colorLimit < kFewestColours) {
+    Log::Write("RegenMatches: " + std::to_string(colorLimit) +
+               " colours leave the lines as they are");
+  } else {
+    while (!GetMatches(FindSeparating::NONE, 3).empty()) {
+      for (const ItemGroup& group : newCombines) {
+        // The first piece of a group always changes colour when another one is allowed.
+        for (size_t i = 0; i < group.size(); ++i)
+          if (Item* piece = group[i].get())
+            piece->GenColor(piece->COLOR + static_cast<int>(i), false);
+      }
+    }
+  }
+  co_await NextFixedStep();
+  // The pre-level boosts are placed here once the in-level boosts exist.
+  if (!onlyFalling) DragBlocked(false);
+  this->onlyFalling = false;
+  if (gameStatus() == GameState::RegenLevel) gameStatus(GameState::Playing);
+}
+
+void LevelManager::ShowHint() {
+  Log::Write("CL - " + std::to_string(currentLevel));
+  if (currentLevel != kHintLevel) return;
+  if (GameObject* arrow = hintArrow.get()) {
+    arrow->SetActive(true);
+    Tween::MoveLocalX(*arrow, kHintArrowX, kHintArrowSeconds)
+        .SetLoops(Tween::kForever, LoopType::PingPong);
+  }
+  Invoke("HideHintArrow", kHintSeconds);
+}
+
+void LevelManager::ResetItemCollider() {
+  if (GameObject* screen = boostHelpScreen.get(); screen && screen->activeInHierarchy())
+    screen->SetActive(false);
+  for (Item* piece : GetItems()) {
+    if (!piece) continue;
+    if (auto* collider = piece->gameObject().GetComponent<BoxCollider2D>())
+      collider->enabled = true;
+  }
+}
+
+}  // namespace m3

@@ -15,7 +15,7 @@ void PrintUsage(std::ostream& out) {
          "                         file:line: message for every problem; exit 1 when any\n"
          "                         file is malformed\n"
          "  play --level-file FILE [--seed N] [--board LAYOUT] [--swap C,R,DIR]...\n"
-         "       [--check-invariants] [--dump]\n"
+         "       [--random-moves N] [--check-invariants] [--dump]\n"
          "                         play the level headless and print a JSON report\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";

@@ -210,8 +210,10 @@ TEST(PossibleMoveSearch, AgreesWithTheStatedSearchOnRandomBoards) {
       const bool expected = StatedSearch(stated, board.board());
       PossibleMoveSearch fast;
       ASSERT_EQ(fast.FindMove(), expected) << text << " trial " << trial;
-      ASSERT_EQ(CellsOf(fast.nextMoveItems), CellsOf(stated.nextMoveItems))
-          << text << " trial " << trial;
+      ASSERT_TRUE(fast.nextMoveItems == stated.nextMoveItems)
+          << text << " trial " << trial << ": "
+          << ::testing::PrintToString(CellsOf(fast.nextMoveItems)) << " for "
+          << ::testing::PrintToString(CellsOf(stated.nextMoveItems));
       moves += expected;
       ++trials;
     }

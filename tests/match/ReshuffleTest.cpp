@@ -63,8 +63,9 @@ std::vector<std::string> NoMoveRows(int size) {
   for (int row = 0; row < size; ++row)
     for (int col = 0; col < size; ++col) {
       const bool middle = row == size / 2 && col == size / 2;
-      rows[static_cast<size_t>(row)] +=
-          (col == 0 ? "" : " ") + (middle ? std::string("I") : std::to_string((col + 2 * row) % 6));
+      std::string& cells = rows[static_cast<size_t>(row)];
+      if (col > 0) cells += ' ';
+      cells += middle ? std::string("I") : std::to_string((col + 2 * row) % 6);
     }
   return rows;
 }

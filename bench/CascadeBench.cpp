@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/Scenario.h"
+#include "board/LevelFile.h"
+#include "platform/Device.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+namespace {
+
+// A whole move of a shipped level, headless: the drag, the swap, every cascade step and the
+// refill until the board has settled. CPU time per move; the simulated clock runs as fast as
+// the CPU allows.
+void BM_MoveFromSwapToSettledBoard(benchmark::State& state) {
+  const std::string path =
+      std::string(MATCH3_SOURCE_DIR) + "/assets/Levels/" + std::to_string(state.range(0)) + ".txt";
+  const auto text = ReadWholeFile(path);
+  if (!text) {
+    state.SkipWithError("no level file");
+    return;
+  }
+  const LevelFile file = ParseLevelFile(*text);
+  Scenario scenario(1);
+  std::string error;
+  if (!scenario.Start(file, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  double simulated = 0;
+  for (auto _ : state) {
+    scenario.level().Limit = 1000;  // the limit is not what this measures
+    const double before = scenario.level().world().time().time;
+    if (!scenario.SearchedMove(false, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    simulated += scenario.level().world().time().time - before;
+  }
+  state.counters["simulated_s_per_move"] =
+      benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MoveFromSwapToSettledBoard)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace m3

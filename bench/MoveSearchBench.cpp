@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "art/ArtKit.h"
-#include "board/LevelFile.h"
+#include "FullBoard.h"
 #include "board/Square.h"
 #include "match/Item.h"
 #include "match/PossibleMoveSearch.h"
@@ -14,31 +13,10 @@
 namespace m3 {
 namespace {
 
-constexpr const char* kLevel =
-    "MODE 0\nSIZE 9/9\nLIMIT 0/20\nCOLOR LIMIT 5\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n";
-
-// A built 9 x 9 board with a piece in every cell.
-struct SearchBoard {
-  SearchBoard() : world(1) {
-    PaintArtKit(sprites, 32);
-    level = &CreateLevelController(world, sprites);
-    ApplyLevelFile(ParseLevelFile(kLevel), *level);
-    level->GenerateLevel();
-    level->GenerateNewItems(false);
-  }
-
-  SpriteLibrary sprites;
-  World world;
-  LevelManager* level = nullptr;
-};
-
 // Six colours, colour (col + 2 row) mod 6: neighbours in a row differ by one, in a column by
 // two, so no swap makes a line and the search tries every colour, cell and pattern.
 void BM_FindMoveNoMove(benchmark::State& state) {
-  SearchBoard board;
+  FullBoard board;
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col)
       board.level->GetSquare(col, row)->item->SetColor((col + 2 * row) % 6);
@@ -51,7 +29,7 @@ BENCHMARK(BM_FindMoveNoMove)->Unit(benchmark::kMicrosecond);
 
 // A board coloured as new pieces colour themselves, five colours.
 void BM_FindMoveTypical(benchmark::State& state) {
-  SearchBoard board;
+  FullBoard board;
   for (Item* piece : board.level->GetItems())
     piece->GenColor(-1, false);
   PossibleMoveSearch search;

@@ -274,25 +274,4 @@ void LevelManager::ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesI
   }
 }
 
-void LevelManager::ChooseCascadeSpecialPiece() {
-  if (CheckExtraPackage(GetMatches(FindSeparating::HORIZONTAL, 3))) {
-    lastDraggedItem->nextType = ItemsTypes::PACKAGE;
-  }
-  Random& random = world().random();
-  for (const ItemGroup& group : combinedItems) {
-    if (lastDraggedItem) break;
-    const int size = static_cast<int>(group.size());
-    if (size < 4) continue;
-    Item* chosen = group[static_cast<size_t>(random.Range(0, size))].get();
-    if (!chosen) continue;
-    lastDraggedItem = chosen;
-    if (size == 4) {
-      chosen->nextType =
-          random.Range(0, 2) == 0 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
-    } else {
-      chosen->nextType = ItemsTypes::BOMB;
-    }
-  }
-}
-
 }  // namespace m3

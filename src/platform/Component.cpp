@@ -12,10 +12,6 @@ Transform& Component::transform() const {
   return gameObject_->transform();
 }
 
-World& Component::world() const {
-  return gameObject_->world();
-}
-
 bool Component::shown() const {
   return gameObject_->activeInHierarchy();
 }

@@ -26,7 +26,7 @@ class Component {
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
-  World& world() const;
+  World& world() const { return *world_; }
   // True while the object and all its parents are active.
   bool shown() const;
 
@@ -69,6 +69,7 @@ class Component {
   friend class Scheduler;
 
   GameObject* gameObject_ = nullptr;
+  World* world_ = nullptr;  // the object's, kept here so the hot callers skip a call
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;

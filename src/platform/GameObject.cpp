@@ -11,16 +11,18 @@ GameObject::GameObject(World& world, ObjectId id, const uint32_t* liveness, std:
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* object = this; object; object = object->parent_) {
-    if (!object->active_) return false;
-  }
-  return true;
+void GameObject::RefreshShown() {
+  const bool shown = active_ && (!parent_ || parent_->shown_);
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (GameObject* child : children_)
+    child->RefreshShown();
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  RefreshShown();
   world_.NotifyShownChanged(*this);
 }
 
@@ -36,6 +38,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   } else {
     world_.roots_.push_back(this);
   }
+  RefreshShown();
   if (worldPositionStays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);
@@ -85,6 +88,7 @@ bool GameObject::SendMessage(std::string_view operation) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->world_ = &world_;
   Component& attached = *component;
   components_.push_back(std::move(component));
   world_.RegisterComponent(attached);

@@ -34,7 +34,7 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   // Shown: this object and all its parents are active.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return shown_; }
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -93,6 +93,8 @@ class GameObject {
   GameObject(World& world, ObjectId id, const uint32_t* liveness, std::string name);
 
   void Attach(std::unique_ptr<Component> component);
+  // Brings the cached shown state of this subtree up to date with the active flags.
+  void RefreshShown();
 
   World& world_;
   ObjectId id_;
@@ -100,6 +102,7 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool shown_ = true;  // cached: every frame asks it of every component
   bool destroying_ = false;
   bool persistent_ = false;
   GameObject* parent_ = nullptr;

@@ -21,6 +21,9 @@ struct LivenessTag {
 };
 LivenessTag LivenessOf(const GameObject& object);
 LivenessTag LivenessOf(const Component& component);
+inline bool IsAlive(const LivenessTag& tag) {
+  return tag.cell && *tag.cell == tag.generation;
+}
 
 // A non-owning handle to an object or a component. It reads as empty once its target is destroyed,
 // so "if the piece still exists" is a test of the handle.
@@ -35,7 +38,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const { return target_ && *tag_.cell == tag_.generation ? target_ : nullptr; }
+  T* get() const { return IsAlive(tag_) ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

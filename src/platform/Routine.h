@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -54,6 +55,7 @@ class [[nodiscard]] Routine {
 };
 
 enum class WaitKind { None, Seconds, Frame, FixedStep, EndOfFrame, Predicate, Routine };
+inline constexpr size_t kWaitKindCount = 7;
 
 namespace detail {
 // Records the wait on the suspended routine's scheduler entry.

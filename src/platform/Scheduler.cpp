@@ -68,7 +68,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   record.coroutine = routine.Release();
   record.owner = &owner;
   ++owner.liveRoutines_;
-  record.ownerId = owner.gameObject().id();
+  record.ownerLiveness = LivenessOf(owner);
   record.generation = nextGeneration_++;
   record.coroutine.promise().record = &record;
   const RoutineHandle handle = RoutineHandle{record.index, record.generation};
@@ -121,10 +121,16 @@ void Scheduler::Suspend(RoutineRecord& record, WaitKind kind, double seconds,
   record.wakeTime = time_.time + seconds;
   record.predicate = std::move(predicate);
   record.awaited = awaited;
+  waiting_[static_cast<size_t>(kind)].push_back({record.index, record.waitOrder});
+}
+
+bool Scheduler::StillWaiting(const WaitEntry& entry, WaitKind kind) const {
+  const RoutineRecord& record = records_[entry.index];
+  return record.wait == kind && record.waitOrder == entry.order;
 }
 
 void Scheduler::Resume(RoutineRecord& record) {
-  if (!IsAlive(record.ownerId)) {
+  if (!IsAlive(record.ownerLiveness)) {
     Finish(record, false);
     return;
   }
@@ -152,11 +158,19 @@ void Scheduler::Finish(RoutineRecord& record, bool completed) {
   Free(record);
   // Whoever waited for this routine goes on: at once when it completed, in the next frame when it
   // was stopped (a stop may come from inside a hook, where resuming other code is unsafe).
-  for (uint32_t i = 0; i < records_.size(); ++i) {
-    RoutineRecord& waiter = records_[i];
-    if (waiter.generation == 0 || waiter.wait != WaitKind::Routine || waiter.awaited != handle) {
-      continue;
-    }
+  std::vector<WaitEntry> waiters;
+  std::erase_if(waiting_[static_cast<size_t>(WaitKind::Routine)], [&](const WaitEntry& entry) {
+    if (!StillWaiting(entry, WaitKind::Routine)) return true;
+    if (records_[entry.index].awaited != handle) return false;
+    waiters.push_back(entry);
+    return true;
+  });
+  std::sort(waiters.begin(), waiters.end(),
+            [](const WaitEntry& a, const WaitEntry& b) { return a.index < b.index; });
+  for (const WaitEntry& entry : waiters) {
+    // An earlier waiter's code may have stopped this one.
+    if (!StillWaiting(entry, WaitKind::Routine)) continue;
+    RoutineRecord& waiter = records_[entry.index];
     if (completed) {
       Resume(waiter);
     } else {
@@ -166,57 +180,72 @@ void Scheduler::Finish(RoutineRecord& record, bool completed) {
 }
 
 void Scheduler::Free(RoutineRecord& record) {
-  if (IsAlive(record.ownerId)) --record.owner->liveRoutines_;
+  if (IsAlive(record.ownerLiveness)) --record.owner->liveRoutines_;
   const uint32_t index = record.index;
   record = RoutineRecord{};
   record.index = index;
   freeRecords_.push_back(index);
 }
 
-void Scheduler::ResumeWaiting(WaitKind kind, const std::function<bool(RoutineRecord&)>& ready) {
-  const uint64_t passStart = nextOrder_;
-  std::vector<std::pair<RoutineHandle, uint64_t>> due;
-  for (uint32_t i = 0; i < records_.size(); ++i) {
-    RoutineRecord& record = records_[i];
-    if (record.generation != 0 && record.wait == kind && record.waitOrder < passStart &&
-        ready(record)) {
-      due.push_back({{i, record.generation}, record.waitOrder});
-    }
-  }
+template <class Ready>
+void Scheduler::ResumeWaiting(WaitKind kind, const Ready& ready) {
+  // Only what waits now: waits begun by the routines resumed here are appended for the next pass.
+  // Ready only reads, so the list can be walked in place.
+  std::vector<WaitEntry> due;
+  std::erase_if(waiting_[static_cast<size_t>(kind)], [&](const WaitEntry& entry) {
+    if (!StillWaiting(entry, kind)) return true;
+    if (!ready(records_[entry.index])) return false;
+    due.push_back(entry);
+    return true;
+  });
+  // The list is in wait order already; timed waits go by wake time first.
   if (kind == WaitKind::Seconds) {
-    std::sort(due.begin(), due.end(), [this](const auto& a, const auto& b) {
-      const double wa = records_[a.first.index].wakeTime;
-      const double wb = records_[b.first.index].wakeTime;
-      return wa != wb ? wa < wb : a.second < b.second;
+    std::sort(due.begin(), due.end(), [this](const WaitEntry& a, const WaitEntry& b) {
+      const double wa = records_[a.index].wakeTime;
+      const double wb = records_[b.index].wakeTime;
+      return wa != wb ? wa < wb : a.order < b.order;
     });
-  } else {
-    std::sort(due.begin(), due.end(),
-              [](const auto& a, const auto& b) { return a.second < b.second; });
   }
-  for (const auto& [handle, order] : due) {
-    RoutineRecord* record = Find(handle);
+  for (const WaitEntry& entry : due) {
     // Still the same wait: an earlier resumption may have stopped it.
-    if (record && record->wait == kind && record->waitOrder == order) Resume(*record);
+    if (StillWaiting(entry, kind)) Resume(records_[entry.index]);
   }
 }
 
 void Scheduler::ResumeFixedStepWaiters() {
-  ResumeWaiting(WaitKind::FixedStep, [](RoutineRecord&) { return true; });
+  ResumeWaiting(WaitKind::FixedStep, [](const RoutineRecord&) { return true; });
 }
 
 void Scheduler::ResumeFrameWaiters() {
   const int64_t frame = time_.frameCount;
   ResumeWaiting(WaitKind::Frame,
-                [frame](RoutineRecord& record) { return record.waitFrame < frame; });
-  ResumeWaiting(WaitKind::Predicate, [frame](RoutineRecord& record) {
-    return record.waitFrame < frame && record.predicate();
+                [frame](const RoutineRecord& record) { return record.waitFrame < frame; });
+  // Predicates are the routines' own code, which may start routines: tested off the list, in
+  // record order, all before any resumes.
+  std::vector<WaitEntry> candidates;
+  std::erase_if(waiting_[static_cast<size_t>(WaitKind::Predicate)], [&](const WaitEntry& entry) {
+    if (!StillWaiting(entry, WaitKind::Predicate)) return true;
+    if (records_[entry.index].waitFrame < frame) candidates.push_back(entry);
+    return false;
   });
+  std::sort(candidates.begin(), candidates.end(),
+            [](const WaitEntry& a, const WaitEntry& b) { return a.index < b.index; });
+  std::vector<WaitEntry> due;
+  for (const WaitEntry& entry : candidates) {
+    if (StillWaiting(entry, WaitKind::Predicate) && records_[entry.index].predicate())
+      due.push_back(entry);
+  }
+  std::sort(due.begin(), due.end(),
+            [](const WaitEntry& a, const WaitEntry& b) { return a.order < b.order; });
+  for (const WaitEntry& entry : due) {
+    if (StillWaiting(entry, WaitKind::Predicate)) Resume(records_[entry.index]);
+  }
 }
 
 void Scheduler::ResumeElapsedTimers() {
   const double now = time_.time;
   const int64_t frame = time_.frameCount;
-  ResumeWaiting(WaitKind::Seconds, [now, frame](RoutineRecord& record) {
+  ResumeWaiting(WaitKind::Seconds, [now, frame](const RoutineRecord& record) {
     return record.waitFrame < frame && record.wakeTime <= now;
   });
 }
@@ -227,7 +256,7 @@ void Scheduler::ResumeEndOfFrameWaiters() {
 
 void Scheduler::Invoke(Component& owner, std::string name, double delay, double repeatRate,
                        std::function<void()> call) {
-  delayedCalls_.push_back(DelayedCall{&owner, owner.gameObject().id(), std::move(name),
+  delayedCalls_.push_back(DelayedCall{&owner, LivenessOf(owner), std::move(name),
                                       time_.time + delay, repeatRate, nextOrder_++,
                                       time_.frameCount, std::move(call)});
 }
@@ -269,7 +298,7 @@ void Scheduler::RunDueInvokes() {
     }
     if (next == delayedCalls_.size()) break;
     DelayedCall& call = delayedCalls_[next];
-    if (!IsAlive(call.ownerId)) {
+    if (!IsAlive(call.ownerLiveness)) {
       call.cancelled = true;
       continue;
     }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/ObjectId.h"
+#include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 
@@ -18,7 +19,7 @@ struct RoutineRecord {
   Scheduler* scheduler = nullptr;
   Routine::Handle coroutine;
   Component* owner = nullptr;
-  ObjectId ownerId;
+  LivenessTag ownerLiveness;
   uint32_t index = 0;
   uint32_t generation = 0;  // 0: a free slot
   WaitKind wait = WaitKind::None;
@@ -68,7 +69,7 @@ class Scheduler {
  private:
   struct DelayedCall {
     Component* owner;
-    ObjectId ownerId;
+    LivenessTag ownerLiveness;
     std::string name;
     double dueTime;
     double repeatRate;  // 0: once
@@ -78,16 +79,26 @@ class Scheduler {
     bool cancelled = false;
   };
 
+  // One wait as it began; stale once the record's wait order differs.
+  struct WaitEntry {
+    uint32_t index;
+    uint64_t order;
+  };
+
   RoutineRecord* Find(RoutineHandle routine);
   const RoutineRecord* Find(RoutineHandle routine) const;
   void Resume(RoutineRecord& record);
   void Finish(RoutineRecord& record, bool completed);
   void Free(RoutineRecord& record);
-  void ResumeWaiting(WaitKind kind, const std::function<bool(RoutineRecord&)>& ready);
+  bool StillWaiting(const WaitEntry& entry, WaitKind kind) const;
+  template <class Ready>
+  void ResumeWaiting(WaitKind kind, const Ready& ready);
 
   const Time& time_;
   std::deque<RoutineRecord> records_;
   std::vector<uint32_t> freeRecords_;
+  // By kind, in wait order: the passes walk only their own waiters, already in resumption order.
+  std::array<std::vector<WaitEntry>, kWaitKindCount> waiting_;
   uint32_t nextGeneration_ = 1;
   uint64_t nextOrder_ = 1;
   std::vector<DelayedCall> delayedCalls_;

@@ -78,6 +78,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
                                    std::move(name)));
   GameObject& object = *slot.object;
   object.parent_ = parent;
+  object.shown_ = !parent || parent->shown_;
   if (parent) {
     parent->children_.push_back(&object);
   } else {

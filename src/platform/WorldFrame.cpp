@@ -43,7 +43,8 @@ void World::RunFixedSteps() {
     time_.inFixedStep = true;
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
       Component* component = components_[i];
-      if (component && component->started_ && component->shown()) component->FixedUpdate();
+      if (component && component->started_ && component->gameObject_->activeInHierarchy())
+        component->FixedUpdate();
     }
     scheduler_.ResumeFixedStepWaiters();
   }
@@ -56,14 +57,16 @@ void World::RunUpdates() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (component && component->awoken_ && !component->started_ && component->shown()) {
+    if (component && component->awoken_ && !component->started_ &&
+        component->gameObject_->activeInHierarchy()) {
       component->started_ = true;
       component->Start();
     }
   }
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (component && component->started_ && component->shown()) component->Update();
+    if (component && component->started_ && component->gameObject_->activeInHierarchy())
+      component->Update();
   }
 }
 

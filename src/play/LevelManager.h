@@ -139,9 +139,6 @@ class LevelManager : public Component, public LevelFileFields {
   // The special piece of an accepted swap, from the line lengths each piece makes where it lands.
   void ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
                               int matchesInNeithborItem, bool horizontalSwap);
-  // The special piece of a cascade step: a crossing's package, else the first group of four or
-  // more gives a stripe or a colour bomb.
-  void ChooseCascadeSpecialPiece();
   // The crossing rule: a horizontal line crossed by a vertical one makes lastDraggedItem a
   // package.
   void GiveCrossingPackage();

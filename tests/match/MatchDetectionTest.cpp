@@ -292,7 +292,9 @@ TEST(CascadeSpecialRule, OneSpecialPiecePerStep) {
   LevelManager& level = fours.level();
   level.combinedItems = level.GetMatches(FindSeparating::NONE, 3);
   fours.world().random().ScriptInts({2, 1});
-  level.ChooseCascadeSpecialPiece();
+  level.GiveCrossingPackage();
+  for (const ItemGroup& group : std::vector<ItemGroup>(level.combinedItems))
+    level.ChooseCascadeSpecialPiece(group);
   ASSERT_TRUE(level.lastDraggedItem);
   EXPECT_EQ(level.lastDraggedItem->square->col, 0);
   EXPECT_EQ(level.lastDraggedItem->nextType, ItemsTypes::HORIZONTAL_STRIPPED);
@@ -305,7 +307,9 @@ TEST(CascadeSpecialRule, OneSpecialPiecePerStep) {
   MatchBoard crossing({"1 3 2 4 4 4 4 4", "3 3 3 1 2 1 2 1", "2 3 1 2 1 2 1 2"});
   LevelManager& step = crossing.level();
   step.combinedItems = step.GetMatches(FindSeparating::NONE, 3);
-  step.ChooseCascadeSpecialPiece();
+  step.GiveCrossingPackage();
+  for (const ItemGroup& group : std::vector<ItemGroup>(step.combinedItems))
+    step.ChooseCascadeSpecialPiece(group);
   EXPECT_EQ(step.lastDraggedItem.get(), &crossing.PieceAt(1, 1));
   EXPECT_EQ(crossing.PieceAt(1, 1).nextType, ItemsTypes::PACKAGE);
   for (int col = 3; col < 8; ++col)

@@ -176,8 +176,8 @@ bool Animator::Holds(const AnimatorLink& link) const {
 void Animator::TryTransition() {
   const auto& links = controller_->links();
   for (const int from : {AnimatorLink::kAnyState, state_}) {
-    for (const AnimatorLink& link : links) {
-      if (link.from != from) continue;
+    for (const int index : controller_->LinksFrom(from)) {
+      const AnimatorLink& link = links[static_cast<size_t>(index)];
       if (from == AnimatorLink::kAnyState && !link.canTransitionToSelf && link.to == state_)
         continue;
       if (!Holds(link)) continue;
@@ -196,9 +196,7 @@ void Animator::Update() {
   if (!controller_ || state_ < 0 || playbackStopped_) return;
   // A state entered now stays at its start until the next frame.
   TryTransition();
-  // Held here: an event may give the animator another controller.
-  const std::shared_ptr<const AnimatorController> controller = controller_;
-  const AnimatorState& state = controller->states()[static_cast<size_t>(state_)];
+  const AnimatorState& state = controller_->states()[static_cast<size_t>(state_)];
   playhead_.Advance(AnimationDelta(world(), startFrame_));
   std::vector<PassedEvent> passed;
   if (state.motion) {
@@ -209,6 +207,9 @@ void Animator::Update() {
   // The motion's events before the end event at the same time.
   std::stable_sort(passed.begin(), passed.end(),
                    [](const PassedEvent& a, const PassedEvent& b) { return a.at < b.at; });
+  if (passed.empty()) return;
+  // Held here: an event may give the animator another controller, and the events are its.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
   const uint64_t serial = stateSerial_;
   for (const PassedEvent& event : passed) {
     // A handler that enters another state replaces the end event.

@@ -156,7 +156,16 @@ void AnimatorController::AddTransition(const AnimatorTransition& transition) {
   }
   link.exitTime = transition.exitTime;
   link.canTransitionToSelf = transition.canTransitionToSelf;
+  const auto source = static_cast<size_t>(link.from + 1);
+  if (linksFrom_.size() <= source) linksFrom_.resize(source + 1);
+  linksFrom_[source].push_back(static_cast<int>(links_.size()));
   links_.push_back(std::move(link));
+}
+
+const std::vector<int>& AnimatorController::LinksFrom(int state) const {
+  static const std::vector<int> kNone;
+  const auto source = static_cast<size_t>(state + 1);
+  return source < linksFrom_.size() ? linksFrom_[source] : kNone;
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

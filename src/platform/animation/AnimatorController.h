@@ -90,6 +90,8 @@ class AnimatorController {
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorLink>& links() const { return links_; }
+  // The links leaving a state (or kAnyState), as indices into links() in the order added.
+  const std::vector<int>& LinksFrom(int state) const;
   // -1 when there is none by that name.
   int FindParameter(std::string_view name) const;
   int FindState(std::string_view name) const;
@@ -102,6 +104,7 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorLink> links_;
+  std::vector<std::vector<int>> linksFrom_;  // by state + 1: every animator asks every frame
   int defaultState_ = -1;
 };
 

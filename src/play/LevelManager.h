@@ -194,6 +194,10 @@ class LevelManager : public Component, public LevelFileFields {
   void ShowHint();
   void ResetItemCollider();
 
+  // ---- Goals, score and stars (play/) ----
+
+  // ---- Effect pools (battle/) ----
+
   // ---- Level state (play/) ----
 
   GameState GameStatus = GameState::Map;

@@ -196,9 +196,70 @@ class LevelManager : public Component, public LevelFileFields {
 
   // ---- Goals, score and stars (play/) ----
 
+  static inline int32_t Score = 0;
+  int32_t stars = 0;  // never drops within an attempt
+  // The score bar's star marks, shown once their threshold is reached.
+  Ref<GameObject> star1Anim;
+  Ref<GameObject> star2Anim;
+  Ref<GameObject> star3Anim;
+  // Goal panels: collect and ingredient goals (icons "Ingr1", "Ingr2"), blocks, score.
+  Ref<GameObject> ingrObject;
+  Ref<GameObject> blocksObject;
+  Ref<GameObject> scoreTargetObject;
+  // Goal icons: 1 and 2 the ingredient kinds, c + 2 the pieces of CollectItems c.
+  std::vector<SpriteRef> ingrediendSprites;
+  std::string popupScore;  // template of the floating score label
+  bool showPopupScores = false;
+  std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels
+  // The characters whose mouths goal pieces fly to; empty until the battle layer sets them.
+  Ref<class NormalPlayerProperties> p1Properties;
+  Ref<class NormalPlayerProperties> p2Properties;
+
+  // Adds the points, updates the stars and floats a label (colour -1: the label's own).
+  void PopupScore(int value, Vector3 pos, int color);
+  void CheckStars();
+  void InitTargets();
+  // Starts the goal flights of a destroyed piece or of a cell's block layer.
+  void CheckCollectedTarget(GameObject& obj);
+  Routine StartAnimateIngredient(Ref<GameObject> flying, int i);
+  // What the win/lose check asks of the goal counters.
+  bool IsGoalComplete() const;
+  bool IsGoalUnmet() const;
+
   // ---- Effect pools (battle/) ----
 
+  // Members are made once, 3 s after the controller starts, and reused; until then every handle
+  // is empty and no lookup finds a free member. A flower is busy while its sprite renderer is
+  // enabled, a star or a hit effect while it is shown.
+  std::vector<Ref<GameObject>> flowersPool = std::vector<Ref<GameObject>>(20);
+  std::vector<Ref<GameObject>> StarParticles = std::vector<Ref<GameObject>>(20);
+  std::vector<Ref<GameObject>> hitEffectPool = std::vector<Ref<GameObject>>(15);
+  std::string flower;  // the members' templates
+  std::string starPart;
+  std::string FeedCandy;
+  RoutineHandle FlowerGenerator;
+  Routine InstantiateFlower();
+  // The first free flower, left as it is; none while all fly.
+  GameObject* GetFlowerFromPool() const;
+  bool CheckFlowerStillFly() const;
+  // The first free effect, shown and hidden again 1 s later; none while all are in use. The
+  // caller places it.
+  GameObject* GetHitEffectFromPool();
+  Routine HideHitEffectParticles(Ref<GameObject> obj);
+  GameObject* GetStarFromPool();
+  Routine HideStarParticles(Ref<GameObject> obj);
+
   // ---- Level state (play/) ----
+
+  // Screen fitting: the map and level roots, the map background, the parent of the animated
+  // result screens; a tall screen (ratio 2.0 or more) selects the tall layouts.
+  Ref<GameObject> LevelsMap;
+  Ref<GameObject> Level;
+  Ref<GameObject> MapBG;
+  Ref<GameObject> ParentObjectAnimatedScreen;
+  bool isLargescreen = false;
+  // Shows the map (true) or the level and fits the camera to the screen's ratio.
+  void EnableMap(bool enable);
 
   GameState GameStatus = GameState::Map;
   GameState gameStatus() const { return GameStatus; }

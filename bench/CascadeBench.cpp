@@ -5,6 +5,8 @@
 #include "app/Scenario.h"
 #include "board/LevelFile.h"
 #include "platform/Device.h"
+#include "platform/ScratchFolder.h"
+#include "platform/Store.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -22,7 +24,9 @@ void BM_MoveFromSwapToSettledBoard(benchmark::State& state) {
     return;
   }
   const LevelFile file = ParseLevelFile(*text);
-  Scenario scenario(1);
+  const ScratchFolder scratch;
+  Store store(scratch.path() / "progress.db");
+  Scenario scenario(1, Services{.store = &store});
   std::string error;
   if (!scenario.Start(file, error)) {
     state.SkipWithError(error.c_str());

@@ -9,6 +9,8 @@
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
 #include "platform/Device.h"
+#include "platform/ScratchFolder.h"
+#include "platform/Store.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -51,7 +53,10 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << FormatLevelProblem(options.levelFile, problem) << '\n';
   if (file.HasProblems()) return 1;
 
-  Scenario scenario(options.seed);
+  // A store of its own, so a run never touches the player's progress.
+  const ScratchFolder scratch;
+  Store store(scratch.path() / "progress.db");
+  Scenario scenario(options.seed, Services{.store = &store});
   LevelManager& level = scenario.level();
   std::string error;
   if (!scenario.Start(file, error)) {

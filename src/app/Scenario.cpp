@@ -91,7 +91,7 @@ std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
 
 }  // namespace
 
-Scenario::Scenario(uint64_t seed) : runtime_(seed) {
+Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
   PaintArtKit(sprites_, kPieceSize);
   level_ = &CreateLevelController(runtime_.world(), sprites_);
 }

@@ -32,7 +32,8 @@ struct SwapOutcome {
 // drags through the input step and the drag step, each move run until the board settles.
 class Scenario {
  public:
-  explicit Scenario(uint64_t seed);
+  // The level reads and writes progress keys: `services` gives it a store.
+  Scenario(uint64_t seed, Services services);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;

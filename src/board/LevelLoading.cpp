@@ -32,7 +32,10 @@ bool LevelManager::ProcessGameDataFromString(std::string_view mapText, std::stri
   for (const LevelFileProblem& problem : file.problems) {
     Log::Write(FormatLevelProblem(resource, problem));
   }
-  return ApplyLevelFile(file, *this);
+  if (!ApplyLevelFile(file, *this)) return false;
+  // The cells of the previous board do not fit the new size.
+  squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
+  return true;
 }
 
 }  // namespace m3

@@ -1,5 +1,7 @@
 #include "board/Square.h"
 
+#include <optional>
+
 #include "board/LayerKnockAway.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
@@ -20,6 +22,20 @@ bool BlocksRefill(SquareTypes type) {
 
 // How long a removed layer stays on screen, knocked away or hidden.
 constexpr double kLayerRemovalDelay = 1.5;
+
+// The points of a knocked-away layer; none for a kind that gives nothing.
+std::optional<int> LayerScore(const LevelManager& board, SquareTypes type) {
+  switch (type) {
+    case SquareTypes::WIREBLOCK:
+      return board.scoreForWireBlock;
+    case SquareTypes::SOLIDBLOCK:
+      return board.scoreForSolidBlock;
+    case SquareTypes::THRIVING:
+      return board.scoreForThrivingBlock;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -102,12 +118,18 @@ void Square::DestroyBlock() {
   if (block.empty()) return;
 
   GameObject* top = block.back().get();
+  const Vector3 position = transform().position();
   if (type == SquareTypes::BLOCK) {
+    if (GameObject* layer = gameObject().FindChild("Block(Clone)"))
+      board.CheckCollectedTarget(*layer);
+    board.PopupScore(board.scoreForBlock, position, 0);
     board.SetTargetBlocks(board.TargetBlocks() - 1);
     if (top) {
       if (auto* renderer = top->GetComponent<SpriteRenderer>()) renderer->enabled = false;
     }
   } else {
+    if (const std::optional<int> points = LayerScore(board, type))
+      board.PopupScore(*points, position, 0);
     if (type == SquareTypes::THRIVING) board.thrivingBlockDestroyed = true;
     SoundBase::Play(&SoundBase::block_destroy);
     if (top) KnockAwayLayer(*top);

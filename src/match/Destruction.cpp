@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "board/Square.h"
@@ -8,7 +9,9 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "progress/SoundBase.h"
 
 namespace m3 {
 
@@ -32,7 +35,7 @@ void Item::DestroyItem(bool showScore, std::string_view /*anim_name*/, bool expl
   StartRoutine(DestroyCor(showScore, explEffect));
 }
 
-Routine Item::DestroyCor(bool /*showScore*/, bool explEffect) {
+Routine Item::DestroyCor(bool showScore, bool explEffect) {
   switch (currentType) {
     case ItemsTypes::HORIZONTAL_STRIPPED:
     case ItemsTypes::VERTICAL_STRIPPED:
@@ -55,7 +58,13 @@ Routine Item::DestroyCor(bool /*showScore*/, bool explEffect) {
       break;
     case ItemsTypes::NONE:
       if (anim) anim->SetTrigger("destroy");
-      // The star and its destroy sound come from the star pool of the effect pools.
+      // No star left in the pool: no star and no sound either.
+      if (LevelManager* level = LevelManager::THIS.get()) {
+        if (GameObject* star = level->GetStarFromPool()) {
+          star->transform().SetPosition(transform().position());
+          SoundBase::PlayOneOf(&SoundBase::destroy);
+        }
+      }
       if (explEffect)
         world().Destroy(world().Instantiate(kReplaceEffect, transform().position()),
                         kEffectSeconds);
@@ -71,7 +80,14 @@ Routine Item::DestroyCor(bool /*showScore*/, bool explEffect) {
     }
   }
 
-  // The score popup and the goal or battle reaction come with the goals and the battle layer.
+  if (LevelManager* level = LevelManager::THIS.get()) {
+    if (showScore) level->PopupScore(level->scoreForItem, transform().position(), COLOR);
+    // The battle layer's flight to the characters takes every other piece.
+    const std::string spriteName = sprRenderer ? sprRenderer->spriteName() : std::string();
+    if (!spriteName.empty() &&
+        (spriteName == level->collectName1 || spriteName == level->collectName2))
+      level->CheckCollectedTarget(gameObject());
+  }
 
   if (currentType == ItemsTypes::NONE) {
     while (!animationFinished)

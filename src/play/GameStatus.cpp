@@ -1,9 +1,71 @@
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "platform/World.h"
 #include "play/LevelManager.h"
+#include "progress/MusicBase.h"
 
 namespace m3 {
 
+namespace {
+
+constexpr size_t kMapMusic = 0;
+constexpr size_t kLevelMusic = 2;
+constexpr size_t kBossMusic = 3;
+
+}  // namespace
+
 void LevelManager::gameStatus(GameState value) {
   GameStatus = value;
+  switch (value) {
+    case GameState::Map: {
+      Store& store = world().store();
+      if (store.GetInt("OpenLevelTest") > 0) {
+        gameStatus(GameState::PrepareGame);
+        store.SetInt("OpenLevelTest", 0);
+        store.Save();
+      } else {
+        if (MusicBase::Instance) MusicBase::Instance->PlayLoop(kMapMusic);
+        EnableMap(true);
+      }
+      // The rate prompt and the lucky screen come with the progress controller's settings.
+      break;
+    }
+    case GameState::PrepareGame:
+      if (MusicBase::Instance) MusicBase::Instance->Stop();
+      PrepareGame();
+      if (MusicBase::Instance)
+        MusicBase::Instance->PlayLoop(isBossLevel ? kBossMusic : kLevelMusic);
+      break;
+    case GameState::Playing:
+      world().SetTimeScale(1);
+      // The boss's entry and the opponent's search join here with the battle layer.
+      if (isBossLevel && (isFromPause || isFromNoMatch)) isFromPause = isFromNoMatch = false;
+      showHintInstruction();
+      break;
+    case GameState::GameOver:
+      ShowFailScreen();
+      break;
+    case GameState::Pause:
+      world().SetTimeScale(0);
+      break;
+    case GameState::PreWinAnimations:
+      Log::Write("PreWin");
+      StartRoutine(PreWinAnimationsCor());
+      break;
+    case GameState::Win:
+      ShowWinScreen();
+      break;
+    case GameState::WaitForPopup:
+      InitLevel();
+      break;
+    case GameState::PreFailed:
+      if (GameObject* canvas = world().Find("CanvasGlobal"))
+        if (GameObject* offer = canvas->FindChild("PreFailed")) offer->SetActive(true);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace m3

@@ -263,7 +263,55 @@ class LevelManager : public Component, public LevelFileFields {
 
   GameState GameStatus = GameState::Map;
   GameState gameStatus() const { return GameStatus; }
+  // Stores the state, then runs its entry action (again when it is the state already).
   void gameStatus(GameState value);
+
+  bool isFromPause = false;  // with isFromNoMatch: the boss stays put when play resumes
+  // Preparing a level: the level state reset, the level file read, the pre-play popup shown.
+  void PrepareGame();
+  // After the pre-play popup: the board built and filled, the limit and goals started.
+  void InitLevel();
+
+  // The exit alert on the map, and the first-time instruction screens of levels 1, 2 and 26.
+  Ref<GameObject> AlertPopup;
+  Ref<GameObject> HelpCanParent;
+  std::string Level1DemoSmall;  // templates of the demo screens
+  std::string Level1DemoLarge;
+  std::string Level2DemoSmall;
+  std::string Level2DemoLarge;
+  Ref<GameObject> CurrentHelpScreen;
+  Ref<GameObject> InstructionPanel;
+  void ShowPopup();
+  void ClosePopup();
+  // On every entry into Playing.
+  void showHintInstruction();
+  void HideDemoInstruction();
+  void HideBombInstruction();
+  void HideHintArrow();
+
+  // Limits, win and failure.
+  bool bossWin = false;
+  int32_t passLevelCounter = 0;  // wins since the controller started
+  RoutineHandle LevelRoutine;    // the pending result follow-up
+  Ref<GameObject> AnimationScreen;
+  Ref<GameObject> LevelCompleteScreen;
+  Ref<GameObject> NextButton;
+  Ref<GameObject> winShare;
+  Ref<GameObject> LevelFailedScreen;
+  Ref<GameObject> LevelFailedAnimation;
+  Ref<GameObject> TryAgainButton;
+  Ref<GameObject> loseShare;
+  // Once a second on timed levels: a second off while playing, then the win/lose check.
+  Routine TimeTick();
+  void CheckWinLose();
+  // The end-of-level bonus: left-over moves become striped pieces, every special piece goes off,
+  // the stars and best score are stored, then the level is won.
+  Routine PreWinAnimationsCor();
+  // The result screens of a win and a failure, with their follow-up 5 s later.
+  void ShowWinScreen();
+  void ShowFailScreen();
+  Routine WaitAndShow(float waitTime, GameState state);
+  void HideWinFailAnimation(GameState state);
 
   int currentLevel = 1;
   int32_t moveID = 0;  // accepted moves on this level
@@ -275,9 +323,14 @@ class LevelManager : public Component, public LevelFileFields {
   void DragBlocked(bool value) { dragBlocked = value; }
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
+  // Space reshuffles, W wins, L leaves one move, M fails: in any state.
+  void DevelopmentKeys();
+  // The back key; true when the rest of the frame's update is skipped.
+  bool BackKey();
   // A press on a piece starts its drag unless the board is locked; a release ends it.
   void TouchStep();
 

@@ -2,6 +2,7 @@
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
@@ -18,10 +19,50 @@ Item* TouchedPiece(World& world) {
 
 }  // namespace
 
+void LevelManager::Awake() {
+  RegisterOperation("HideHintArrow", [this] { HideHintArrow(); });
+}
+
 void LevelManager::Update() {
+  DevelopmentKeys();
+  if (BackKey()) return;
   if (THIS->gameStatus() != GameState::Playing) return;
   TouchStep();
   if (itemIsfalling) dragBlocked = true;
+}
+
+void LevelManager::DevelopmentKeys() {
+  const Input& input = world().input();
+  if (input.GetKeyDown(Key::Space)) {
+    isFromNoMatch = true;
+    StartRoutine(NoMatchesCor());
+  }
+  if (input.GetKeyDown(Key::W)) gameStatus(GameState::PreWinAnimations);
+  if (input.GetKeyDown(Key::L)) Limit = 1;
+  if (input.GetKeyDown(Key::M)) gameStatus(GameState::PreFailed);
+}
+
+bool LevelManager::BackKey() {
+  if (!world().input().GetKeyUp(Key::Back)) return false;
+  if (CurrentHelpScreen && CurrentHelpScreen->activeInHierarchy()) return true;
+  // Pausing from the level comes with the pause menu.
+  if (THIS->gameStatus() != GameState::Map) return false;
+  static constexpr const char* kMapMenus[] = {"MenuPlay",     "GemsShop", "BoostShop", "LiveShop",
+                                              "BoostWatchAd", "Settings", "Reward",    "Tutorial"};
+  const GameObject* canvasGlobal = world().Find("CanvasGlobal");
+  bool menuShown = false;
+  for (const char* menu : kMapMenus) {
+    const GameObject* child = canvasGlobal ? canvasGlobal->FindChild(menu) : nullptr;
+    if (child && child->activeInHierarchy()) menuShown = true;
+  }
+  const GameObject* rewards = world().Find("DailyRewardsPortrait");
+  const GameObject* rewardsCanvas = rewards ? rewards->FindChild("Canvas") : nullptr;
+  if (menuShown || (rewardsCanvas && rewardsCanvas->activeInHierarchy())) {
+    Log::Write("Return");
+    return true;
+  }
+  if (!AlertPopup || !AlertPopup->activeInHierarchy()) ShowPopup();
+  return false;
 }
 
 void LevelManager::TouchStep() {

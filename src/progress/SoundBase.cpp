@@ -31,4 +31,10 @@ void SoundBase::PlayOneOf(const std::vector<AudioClipRef> SoundBase::*clips) {
   if (Instance) Instance->PlayRandom(Instance.get()->*clips);
 }
 
+void SoundBase::PlayEntry(const std::vector<AudioClipRef> SoundBase::*clips, size_t index) {
+  if (!Instance) return;
+  const std::vector<AudioClipRef>& list = Instance.get()->*clips;
+  if (index < list.size()) Instance->PlaySound(list[index]);
+}
+
 }  // namespace m3

@@ -50,6 +50,8 @@ class SoundBase : public Component {
   // Through the instance, so game code needs no test for a missing bank.
   static void Play(const AudioClipRef SoundBase::*clip);
   static void PlayOneOf(const std::vector<AudioClipRef> SoundBase::*clips);
+  // Entry `index` of a list; nothing when the list is shorter.
+  static void PlayEntry(const std::vector<AudioClipRef> SoundBase::*clips, size_t index);
 
  protected:
   void Awake() override;

@@ -5,6 +5,8 @@
 #include "scene/BoardTemplates.h"
 #include "scene/EffectTemplates.h"
 #include "scene/PieceTemplate.h"
+#include "scene/PoolTemplates.h"
+#include "scene/ScorePopupTemplate.h"
 
 namespace m3 {
 
@@ -16,6 +18,8 @@ LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites) 
   AssignBoardTemplates(controller, boardSprites);
   controller.itemPrefab = kItemTemplate;
   RegisterEffectTemplates(world, sprites, controller);
+  RegisterScorePopupTemplate(world, sprites, controller);
+  RegisterPoolTemplates(world, sprites, controller);
   controller.GameField = &CreateBoardRoot(world);
   return controller;
 }

@@ -7,6 +7,7 @@
 #include "board/LevelFile.h"
 #include "platform/Device.h"
 #include "play/LevelManager.h"
+#include "support/TestWorld.h"
 
 namespace m3 {
 namespace {
@@ -26,7 +27,8 @@ TEST_P(Soak, EveryMoveLeavesASoundBoard) {
   ASSERT_TRUE(text) << path;
   const LevelFile file = ParseLevelFile(*text);
   ASSERT_FALSE(file.HasProblems()) << path;
-  Scenario scenario(static_cast<uint64_t>(GetParam()) * 7919);
+  test::FreshStore store;
+  Scenario scenario(static_cast<uint64_t>(GetParam()) * 7919, Services{.store = &store.store()});
   std::string error;
   ASSERT_TRUE(scenario.Start(file, error)) << error;
   scenario.level().Limit = kMoves + 1;  // the limit is not what this plays for

@@ -47,7 +47,14 @@ std::string LevelText(std::initializer_list<std::string_view> gridRows) {
 }
 
 // The game has one world; tests may hold several, so each board takes over the single instances.
-TestBoard::TestBoard() : board_(&CreateLevelController(world(), Art())) {
+Services TestBoard::WithStore(Services services, FreshStore& fresh) {
+  if (!services.store) services.store = &fresh.store();
+  return services;
+}
+
+TestBoard::TestBoard(Services services)
+    : test_(TestWorld::kSeed, WithStore(services, store_)),
+      board_(&CreateLevelController(world(), Art())) {
   SoundBase::Instance = nullptr;
   CreateSoundBase(world(), Sounds());
 }

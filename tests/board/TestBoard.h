@@ -17,7 +17,9 @@ std::string LevelText(std::initializer_list<std::string_view> gridRows);
 // root is ready; Build reads a well-formed level text and builds its cells.
 class TestBoard {
  public:
-  TestBoard();
+  // Services such as the level files, when the test needs them; without a store of its own the
+  // board gets a fresh one (the level reads and writes progress keys).
+  explicit TestBoard(Services services = {});
   ~TestBoard();
 
   // GenerateLevel, and GenerateOutline when asked.
@@ -30,6 +32,9 @@ class TestBoard {
   Square& At(int col, int row) { return *board_->GetSquare(col, row); }
 
  private:
+  static Services WithStore(Services services, FreshStore& fresh);
+
+  FreshStore store_;
   TestWorld test_;
   LevelManager* board_ = nullptr;
 };

@@ -118,7 +118,7 @@ TEST(NoMatches, DuringPlayReshufflesIntoABoardWithoutLinesAndGivesTheTouchBack) 
 
 TEST(NoMatches, OutsidePlayOnlyNotesTheRequest) {
   for (const GameState state :
-       {GameState::Map, GameState::PreWinAnimations, GameState::RegenLevel}) {
+       {GameState::WaitAfterClose, GameState::PreWinAnimations, GameState::RegenLevel}) {
     SCOPED_TRACE(static_cast<int>(state));
     ReshuffleBoard board(kNoMove);
     LevelManager& level = board.level();

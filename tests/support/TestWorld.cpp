@@ -1,22 +1,9 @@
 #include "support/TestWorld.h"
 
-#include <stdlib.h>
-
 #include <stdexcept>
 #include <string>
 
 namespace m3::test {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "match3-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 FreshStore::FreshStore() : store_(folder_.path() / "progress.db") {}
 

@@ -8,23 +8,14 @@
 
 #include "backend/headless/HeadlessRuntime.h"
 #include "platform/Log.h"
+#include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 
 namespace m3::test {
 
 // A folder of its own for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = ScratchFolder;
 
 // A progress store of its own in a temporary folder; Reopen reads it back as the next start would.
 class FreshStore {

@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/Flower.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr int kMostFlowers = 8;
+constexpr int kTimedLevelFlowers = 3;
+
+GameObject* CanvasChild(const World& world, std::string_view path) {
+  GameObject* canvas = world.Find("Canvas");
+  return canvas ? canvas->FindChild(path) : nullptr;
+}
+
+}  // namespace
+
+Routine LevelManager::PreWinAnimationsCor() {
+  // Giving back the life spent on entry comes with the progress controller.
+  SoundBase::PlayEntry(&SoundBase::complete, 1);
+  Ref<GameObject> banner = CanvasChild(world(), "PreCompleteBanner");
+  if (banner) banner->SetActive(true);
+  co_await WaitForSeconds(3);
+  if (banner) banner->SetActive(false);
+
+  const GameObject* counter = world().Find("Limit");
+  const Vector3 limitPosition = counter ? counter->transform().position() : Vector3{};
+  co_await WaitForSeconds(1);
+
+  const int flowers =
+      limitType == LIMIT::TIME ? kTimedLevelFlowers : std::clamp(Limit, 0, kMostFlowers);
+  for (int i = 0; i < flowers; ++i) {
+    if (limitType == LIMIT::MOVES) --Limit;
+    if (GameObject* object = GetFlowerFromPool()) {
+      if (auto* renderer = object->GetComponent<SpriteRenderer>())
+        renderer->SetSortingLayerName("UI");
+      if (auto* flower = object->GetComponent<Flower>()) flower->StartFly(limitPosition, true);
+    }
+    co_await WaitForSeconds(0.5);
+  }
+  Limit = 0;  // moves beyond the flowers are lost
+  while (CheckFlowerStillFly())
+    co_await WaitForSeconds(0.3);
+
+  for (;;) {
+    const std::vector<Item*> extras = GetAllExtraItems();
+    if (extras.empty()) {
+      co_await WaitForSeconds(1);
+      break;
+    }
+    extras.front()->DestroyItem(false, "", false, true);
+    dragBlocked = true;
+    co_await WaitForSeconds(0.1);
+    FindMatches();
+    co_await WaitForSeconds(1);
+    while (dragBlocked)
+      co_await NextFixedStep();
+  }
+  while (dragBlocked)
+    co_await WaitForSeconds(0.2);
+
+  Store& store = world().store();
+  const std::string starsKey = fmt::format("Level.{:03}.StarsCount", currentLevel);
+  if (store.GetInt(starsKey) < stars) store.SetInt(starsKey, stars);
+  const std::string scoreKey = fmt::format("Score{}", currentLevel);
+  if (store.GetInt(scoreKey) < Score) store.SetInt(scoreKey, Score);
+  // A win is progress: it is made durable at once.
+  store.Save();
+  gameStatus(GameState::Win);
+}
+
+}  // namespace m3

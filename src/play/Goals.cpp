@@ -1,0 +1,246 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "battle/NormalPlayerProperties.h"
+#include "board/Square.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+const Vector2 kCollectPanelAnchor{-100, -70};
+constexpr float kPieceFlightScale = 0.5f;
+constexpr int kFlightOrder = 1;
+constexpr int kFlyingOrder = 3;
+constexpr float kSpinDegreesPerSecond = 1000;
+// The flight's parameter: x arrives at 0.4, y at kFlightEnd after the hop at 0.2.
+constexpr float kFlightEnd = 0.5f;
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Goal icons are interface images in the panel, or sprites where a scene draws them in the world.
+void SetIconSprite(GameObject* icon, const SpriteRef& sprite) {
+  if (!icon) return;
+  if (auto* image = icon->GetComponent<UiImage>()) image->sprite = sprite;
+  if (auto* renderer = icon->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
+}
+
+std::string IconSpriteName(const GameObject* icon) {
+  if (!icon) return {};
+  SpriteRef sprite;
+  if (const auto* image = icon->GetComponent<UiImage>())
+    sprite = image->sprite;
+  else if (const auto* renderer = icon->GetComponent<SpriteRenderer>())
+    sprite = renderer->sprite;
+  return sprite ? sprite->name : std::string();
+}
+
+void SetLocalX(GameObject* object, float x) {
+  if (!object) return;
+  Vector3 local = object->transform().localPosition();
+  local.x = x;
+  object->transform().SetLocalPosition(local);
+}
+
+// Two goals sit side by side; an icon a one-goal level centred goes back opposite the other.
+void RestoreIconPair(GameObject* icon1, GameObject* icon2) {
+  if (!icon1 || !icon2) return;
+  const float x1 = icon1->transform().localPosition().x;
+  const float x2 = icon2->transform().localPosition().x;
+  if (x1 == 0) SetLocalX(icon1, -x2);
+  if (x2 == 0) SetLocalX(icon2, -x1);
+}
+
+// Two goals of the same kind are played as one.
+template <class Kind>
+void MergeEqualGoals(std::array<int32_t, 2>& counts, std::array<Kind, 2>& kinds) {
+  if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
+    counts[0] += counts[1];
+    counts[1] = 0;
+    kinds[1] = Kind{};
+  }
+}
+
+GameObject& CreateFlyingCopy(World& world, Vector3 position, const SpriteRef& sprite, float scale) {
+  GameObject& flying = world.CreateObject("GoalFlight");
+  flying.transform().SetPosition(position);
+  flying.transform().SetLocalScale({scale, scale, scale});
+  auto& renderer = flying.AddComponent<SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.SetSortingLayerName("UI");
+  renderer.sortingOrder = kFlightOrder;
+  return flying;
+}
+
+// The sprite a goal piece of slot i flies as; none when the piece is not of that goal.
+SpriteRef GoalPieceSprite(const LevelManager& level, const Item& piece, size_t slot) {
+  if (piece.currentType == ItemsTypes::NONE &&
+      static_cast<int32_t>(level.collectItems[slot]) == piece.COLOR + 1) {
+    const auto colour = static_cast<size_t>(piece.COLOR);
+    return colour < piece.items.size() ? piece.items[colour] : nullptr;
+  }
+  // The ingredient's own sprite: our piece shows it itself, not on a child.
+  if (piece.currentType == ItemsTypes::INGREDIENT &&
+      piece.COLOR == static_cast<int32_t>(level.ingrTarget[slot]) + kIngredientColorBase)
+    return piece.sprRenderer ? piece.sprRenderer->sprite : nullptr;
+  return nullptr;
+}
+
+}  // namespace
+
+void LevelManager::InitTargets() {
+  GameObject* icon1 = ingrObject ? ingrObject->FindChild("Ingr1") : nullptr;
+  GameObject* icon2 = ingrObject ? ingrObject->FindChild("Ingr2") : nullptr;
+  Show(blocksObject, false);
+  Show(ingrObject, false);
+  Show(scoreTargetObject, false);
+  if (icon1) icon1->SetActive(true);
+  if (icon2) icon2->SetActive(true);
+  RestoreIconPair(icon1, icon2);
+  // A level without pieces to collect has no goal pieces, whatever the last level had.
+  collectName1.clear();
+  collectName2.clear();
+
+  auto& counts = ingrCountTarget;
+  if (counts[0] > 0 || counts[1] > 0) {
+    Show(blocksObject, false);
+    Show(ingrObject, true);
+    const auto icon = [this](size_t index) {
+      return index < ingrediendSprites.size() ? ingrediendSprites[index] : nullptr;
+    };
+    if (target == Target::COLLECT) {
+      MergeEqualGoals(counts, collectItems);
+      SetIconSprite(icon1, icon(static_cast<size_t>(collectItems[0]) + 2));
+      SetIconSprite(icon2, icon(static_cast<size_t>(collectItems[1]) + 2));
+      for (const char* arrow : {"Ingr1/Arrow1", "Ingr2/Arrow2"}) {
+        if (GameObject* found = ingrObject ? ingrObject->FindChild(arrow) : nullptr)
+          found->SetActive(false);
+      }
+      if (auto* panel = ingrObject ? ingrObject->GetComponent<RectTransform>() : nullptr)
+        panel->SetAnchoredPosition(kCollectPanelAnchor);
+    } else if (target == Target::INGREDIENT) {
+      MergeEqualGoals(counts, ingrTarget);
+      SetIconSprite(icon1, icon(static_cast<size_t>(ingrTarget[0])));
+      SetIconSprite(icon2, icon(static_cast<size_t>(ingrTarget[1])));
+    }
+    if (target == Target::COLLECT || target == Target::INGREDIENT) {
+      collectName1 = IconSpriteName(icon1);
+      collectName2 = IconSpriteName(icon2);
+    }
+    if (counts[0] == 0 && counts[1] > 0) {
+      if (icon1) icon1->SetActive(false);
+      SetLocalX(icon2, 0);
+    } else if (counts[0] > 0 && counts[1] == 0) {
+      if (icon2) icon2->SetActive(false);
+      SetLocalX(icon1, 0);
+    }
+  }
+
+  if (TargetBlocks() >= 1) {
+    Show(blocksObject, true);
+  } else if (counts[0] == 0 && counts[1] == 0) {
+    Show(ingrObject, false);
+    Show(blocksObject, false);
+    Show(scoreTargetObject, true);
+  }
+}
+
+void LevelManager::CheckCollectedTarget(GameObject& obj) {
+  const Item* piece = obj.GetComponent<Item>();
+  for (size_t slot = 0; slot < 2; ++slot) {
+    if (ingrCountTarget[slot] <= 0 || !piece) continue;
+    const SpriteRef sprite = GoalPieceSprite(*this, *piece, slot);
+    if (!sprite) continue;
+    GameObject& flying =
+        CreateFlyingCopy(world(), obj.transform().position(), sprite, kPieceFlightScale);
+    StartRoutine(StartAnimateIngredient(&flying, static_cast<int>(slot)));
+  }
+
+  if (TargetBlocks() > 0 && obj.GetComponent<Square>()) {
+    const auto* layer = obj.GetComponent<SpriteRenderer>();
+    GameObject& flying =
+        CreateFlyingCopy(world(), obj.transform().position(), layer ? layer->sprite : nullptr, 1);
+    StartRoutine(StartAnimateIngredient(&flying, 0));
+  }
+}
+
+Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
+  ingredientFly = true;
+  const auto slot = static_cast<size_t>(i);
+  // Boss levels aim at the boss's hit point, which comes with the boss.
+  const Ref<NormalPlayerProperties> character = i == 1 ? p2Properties : p1Properties;
+  GameObject* destination = TargetBlocks() > 0 ? blocksObject.get()
+                            : character        ? character->Mouth.get()
+                                               : nullptr;
+
+  if (flying) {
+    const Vector3 from = flying->transform().position();
+    // Without a destination the piece hops where it is.
+    const Vector3 to = destination ? destination->transform().position() : from;
+    if (auto* renderer = flying->GetComponent<SpriteRenderer>())
+      renderer->sortingOrder = kFlyingOrder;
+    const float hop = world().random().Range(-2.0f, 0.5f);
+    const AnimationCurve x{{0, from.x}, {0.4f, to.x}};
+    const AnimationCurve y{{0, from.y}, {0.2f, from.y + hop}, {kFlightEnd, to.y}};
+    const float speed = world().random().Range(0.4f, 0.6f);
+    const double startTime = world().time().time;
+    float d = 0;
+    while (d < kFlightEnd && flying) {
+      d = static_cast<float>(world().time().time - startTime) * speed;
+      flying->transform().SetPosition({x.Evaluate(d), y.Evaluate(d), 0});
+      // Clockwise as seen on screen.
+      flying->transform().Rotate(-kSpinDegreesPerSecond *
+                                 static_cast<float>(world().time().deltaTime));
+      co_await NextFixedStep();
+    }
+  }
+
+  // The goal counts the piece on arrival, so the win check waits for the flights.
+  if (ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
+  world().Destroy(flying.get());
+  // The characters' and the boss's reactions come with the battle layer.
+  if (!isBossLevel && character && character->Mouth) {
+    if (GameObject* hit = GetHitEffectFromPool())
+      hit->transform().SetPosition(character->Mouth->transform().position());
+  }
+  if (gameStatus() == GameState::Playing) CheckWinLose();
+  ingredientFly = false;
+}
+
+bool LevelManager::IsGoalComplete() const {
+  switch (target) {
+    case Target::BLOCKS:
+      return TargetBlocks() <= 0;
+    case Target::COLLECT:
+    case Target::INGREDIENT:
+      return ingrCountTarget[0] <= 0 && ingrCountTarget[1] <= 0;
+    default:
+      return true;  // a score goal asks nothing beyond the first threshold
+  }
+}
+
+bool LevelManager::IsGoalUnmet() const {
+  switch (target) {
+    case Target::BLOCKS:
+      return TargetBlocks() > 0;
+    case Target::COLLECT:
+    case Target::INGREDIENT:
+      return ingrCountTarget[0] > 0 || ingrCountTarget[1] > 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace m3

@@ -1,0 +1,80 @@
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/ui/RectTransform.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr int kBombInstructionLevel = 26;
+
+// A first-time demo screen: shown once per level until it is closed, granting the boost it
+// teaches (the stored count under the boost's name).
+struct DemoScreen {
+  int level;
+  const char* seenKey;
+  const char* logLine;
+  const char* boostKey;
+};
+constexpr DemoScreen kDemoScreens[] = {
+    {1, "Demo1", "First Time Level1", "Bomb"},
+    {2, "Demo2", "First Time Level2", "Hand"},
+};
+
+}  // namespace
+
+void LevelManager::showHintInstruction() {
+  Store& store = world().store();
+  for (const DemoScreen& demo : kDemoScreens) {
+    if (currentLevel != demo.level || store.GetInt(demo.seenKey) != 0) continue;
+    Log::Write(demo.logLine);
+    const std::string& screen = demo.level == 1
+                                    ? (isLargescreen ? Level1DemoLarge : Level1DemoSmall)
+                                    : (isLargescreen ? Level2DemoLarge : Level2DemoSmall);
+    CurrentHelpScreen = world().Instantiate(screen, {}, 0, HelpCanParent.get());
+    if (CurrentHelpScreen) {
+      if (auto* rect = CurrentHelpScreen->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({0, 80});
+      CurrentHelpScreen->transform().SetLocalScale({1, 1, 1});
+    }
+    store.SetInt(demo.boostKey, 1);
+  }
+  if (currentLevel == kBombInstructionLevel) {
+    if (InstructionPanel) InstructionPanel->SetActive(true);
+    world().SetTimeScale(0);
+  }
+}
+
+void LevelManager::HideDemoInstruction() {
+  THIS->dragBlocked = false;
+  if (boostHelpScreen) boostHelpScreen->SetActive(true);
+  for (const DemoScreen& demo : kDemoScreens) {
+    if (currentLevel != demo.level) continue;
+    if (CurrentHelpScreen) world().Destroy(CurrentHelpScreen.get());
+    world().store().SetInt(demo.seenKey, 1);
+  }
+}
+
+void LevelManager::HideBombInstruction() {
+  if (InstructionPanel) InstructionPanel->SetActive(false);
+  ShowHint();
+  world().SetTimeScale(1);
+}
+
+void LevelManager::HideHintArrow() {
+  if (hintArrow) hintArrow->SetActive(false);
+}
+
+void LevelManager::ShowPopup() {
+  if (AlertPopup) AlertPopup->SetActive(true);
+  // Switching the map's taps off and the web-view exit ad come with the map and the ads.
+}
+
+void LevelManager::ClosePopup() {
+  if (AlertPopup) AlertPopup->SetActive(false);
+}
+
+}  // namespace m3

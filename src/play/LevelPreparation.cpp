@@ -1,0 +1,63 @@
+#include <fmt/format.h>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+void Hide(const Ref<GameObject>& object) {
+  if (object) object->SetActive(false);
+}
+
+}  // namespace
+
+void LevelManager::PrepareGame() {
+  // Clearing the armed boost comes with the in-level boosts.
+  Score = 0;
+  stars = 0;
+  moveID = 0;
+  for (const Ref<GameObject>* object :
+       {&blocksObject, &ingrObject, &scoreTargetObject, &star1Anim, &star2Anim, &star3Anim})
+    Hide(*object);
+  collectItems = {};
+  ingrTarget = {};
+  ingrCountTarget = {};
+  SetTargetBlocks(0);
+  EnableMap(false);
+  if (GameField) {
+    GameField->transform().SetPosition({});
+    firstSquarePosition = GameField->transform().position().xy();
+  }
+  squaresArray.assign(static_cast<size_t>(maxRows * maxCols), {});
+  rocketYPos = 0;
+  counterX = 0;
+  LoadLevel();
+  rocketXPos.assign(static_cast<size_t>(maxCols), 0);
+  LastRaw.assign(static_cast<size_t>(maxCols), {});
+  int blocks = 0;
+  for (const SquareBlocks& cell : levelSquaresFile) {
+    if (cell.block == SquareTypes::BLOCK) blocks += 1;
+    if (cell.block == SquareTypes::DOUBLEBLOCK) blocks += 2;
+  }
+  SetTargetBlocks(blocks);
+  Log::Write(fmt::format("Current Level - {}", currentLevel));
+  // The characters or the boss, the bubble character, the in-level boost buttons, the banner
+  // and the energy bar join here with the battle layer, the boosts and the ads.
+  if (GameObject* canvas = world().Find("Canvas"))
+    if (GameObject* prePlay = canvas->FindChild("PrePlay")) prePlay->SetActive(true);
+}
+
+void LevelManager::InitLevel() {
+  GenerateLevel();
+  GenerateOutline();
+  ReGenLevel();
+  if (limitType == LIMIT::TIME) StartRoutine(TimeTick());
+  InitTargets();
+  if (GameField) GameField->SetActive(true);
+}
+
+}  // namespace m3

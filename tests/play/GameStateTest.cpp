@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board/TestBoard.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/Store.h"
+#include "platform/Templates.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "support/TestWorld.h"
+
+namespace m3 {
+namespace {
+
+using test::TestBoard;
+
+// A controller with a store and level files, and the scene objects the states look up.
+class GameStates : public ::testing::Test {
+ protected:
+  GameStates() {
+    std::filesystem::create_directories(assets_.path() / "Levels");
+    WriteLevel(3, "MODE 3\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\n20 50 10\n10 10 20\n");
+    GameObject& canvas = test().Create("Canvas");
+    prePlay_ = &test().Create("PrePlay", &canvas);
+    prePlay_->SetActive(false);
+    GameObject& canvasGlobal = test().Create("CanvasGlobal");
+    boostShop_ = &test().Create("BoostShop", &canvasGlobal);
+    boostShop_->SetActive(false);
+    alert_ = &test().Create("Alert");
+    alert_->SetActive(false);
+    level().AlertPopup = alert_;
+    level().Level = &test().Create("Level");
+    level().LevelsMap = &test().Create("LevelsMap");
+  }
+  void WriteLevel(int number, const std::string& text) {
+    std::ofstream(assets_.path() / "Levels" / (std::to_string(number) + ".txt")) << text;
+  }
+  LevelManager& level() { return board_.board(); }
+  test::TestWorld& test() { return board_.test(); }
+  Store& store() { return store_.store(); }
+  void Press(Key key) {
+    test().runtime().KeyDown(key);
+    test().RunFrames(1);
+    test().runtime().KeyUp(key);
+    test().RunFrames(1);
+  }
+
+  test::TempFolder assets_;
+  Resources resources_{assets_.path()};
+  test::FreshStore store_;
+  TestBoard board_{Services{.store = &store_.store(), .resources = &resources_}};
+  GameObject* prePlay_ = nullptr;
+  GameObject* boostShop_ = nullptr;
+  GameObject* alert_ = nullptr;
+};
+
+TEST_F(GameStates, AnOpenLevelTestGoesStraightIntoThePreparedLevel) {
+  store().SetInt("OpenLevel", 3);
+  store().SetInt("OpenLevelTest", 2);
+  level().gameStatus(GameState::Map);
+  EXPECT_EQ(level().gameStatus(), GameState::PrepareGame);
+  EXPECT_EQ(store().GetInt("OpenLevelTest", -1), 0);
+  EXPECT_EQ(level().currentLevel, 3);
+  EXPECT_TRUE(test().log().Contains("Current Level - 3"));
+  EXPECT_EQ(level().TargetBlocks(), 4);  // two blocks and a double block
+  EXPECT_TRUE(prePlay_->activeSelf());
+  EXPECT_TRUE(level().Level->activeSelf());
+  EXPECT_FALSE(level().LevelsMap->activeSelf());
+  EXPECT_EQ(level().squaresArray.size(), 6u);
+  EXPECT_EQ(level().rocketXPos.size(), 3u);
+}
+
+TEST_F(GameStates, OnTheMapTheBackKeyOpensTheAlertUnlessAMenuIsUp) {
+  level().gameStatus(GameState::Map);
+  boostShop_->SetActive(true);
+  Press(Key::Back);
+  EXPECT_TRUE(test().log().Contains("Return"));
+  EXPECT_FALSE(alert_->activeSelf());
+  boostShop_->SetActive(false);
+  Press(Key::Back);
+  EXPECT_TRUE(alert_->activeSelf());
+  Press(Key::Back);  // already up: nothing more
+  EXPECT_TRUE(alert_->activeSelf());
+  level().ClosePopup();
+  EXPECT_FALSE(alert_->activeSelf());
+}
+
+TEST_F(GameStates, TheDevelopmentKeysActInAnyState) {
+  level().gameStatus(GameState::Pause);
+  Press(Key::L);
+  EXPECT_EQ(level().Limit, 1);
+  Press(Key::M);
+  EXPECT_EQ(level().gameStatus(), GameState::PreFailed);
+  Press(Key::W);
+  EXPECT_EQ(level().gameStatus(), GameState::PreWinAnimations);
+  EXPECT_TRUE(test().log().Contains("PreWin"));
+}
+
+TEST_F(GameStates, PauseFreezesTimeAndPlayingStartsItAgain) {
+  level().gameStatus(GameState::Pause);
+  EXPECT_EQ(test().world().time().timeScale, 0);
+  level().gameStatus(GameState::Playing);
+  EXPECT_EQ(test().world().time().timeScale, 1);
+}
+
+TEST_F(GameStates, TheFirstVisitOfLevelOneShowsItsDemoOnceAndGrantsTheBomb) {
+  test().world().templates().Register("Demo1Small",
+                                      [](GameObject& root) { root.SetName("Demo1Small"); });
+  level().Level1DemoSmall = "Demo1Small";
+  level().HelpCanParent = &test().Create("HelpCanParent");
+  level().currentLevel = 1;
+  level().gameStatus(GameState::Playing);
+  EXPECT_TRUE(test().log().Contains("First Time Level1"));
+  ASSERT_TRUE(level().CurrentHelpScreen);
+  EXPECT_EQ(level().CurrentHelpScreen->parent(), level().HelpCanParent.get());
+  EXPECT_EQ(store().GetInt("Bomb"), 1);
+
+  // The back key is swallowed while the demo is up.
+  level().gameStatus(GameState::Map);
+  Press(Key::Back);
+  EXPECT_FALSE(alert_->activeSelf());
+
+  level().dragBlocked = true;
+  level().HideDemoInstruction();
+  test().RunFrames(1);
+  EXPECT_FALSE(level().CurrentHelpScreen);
+  EXPECT_FALSE(level().dragBlocked);
+  EXPECT_EQ(store().GetInt("Demo1"), 1);
+  level().gameStatus(GameState::Playing);
+  EXPECT_EQ(test().log().Count("First Time Level1"), 1);
+}
+
+TEST_F(GameStates, LevelTwentySixFreezesTimeUntilItsInstructionIsClosed) {
+  GameObject& panel = test().Create("Instruction");
+  panel.SetActive(false);
+  level().InstructionPanel = &panel;
+  level().currentLevel = 26;
+  level().gameStatus(GameState::Playing);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(test().world().time().timeScale, 0);
+  level().HideBombInstruction();
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(test().world().time().timeScale, 1);
+  EXPECT_TRUE(test().log().Contains("CL - 26"));
+}
+
+}  // namespace
+}  // namespace m3

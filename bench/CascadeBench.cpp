@@ -3,8 +3,7 @@
 #include <string>
 
 #include "app/Scenario.h"
-#include "board/LevelFile.h"
-#include "platform/Device.h"
+#include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
@@ -16,25 +15,18 @@ namespace {
 // refill until the board has settled. CPU time per move; the simulated clock runs as fast as
 // the CPU allows.
 void BM_MoveFromSwapToSettledBoard(benchmark::State& state) {
-  const std::string path =
-      std::string(MATCH3_SOURCE_DIR) + "/assets/Levels/" + std::to_string(state.range(0)) + ".txt";
-  const auto text = ReadWholeFile(path);
-  if (!text) {
-    state.SkipWithError("no level file");
-    return;
-  }
-  const LevelFile file = ParseLevelFile(*text);
   const ScratchFolder scratch;
   Store store(scratch.path() / "progress.db");
-  Scenario scenario(1, Services{.store = &store});
+  Resources levels(std::string(MATCH3_SOURCE_DIR) + "/assets");
+  Scenario scenario(1, Services{.store = &store, .resources = &levels});
   std::string error;
-  if (!scenario.Start(file, error)) {
+  if (!scenario.Start(static_cast<int>(state.range(0)), error)) {
     state.SkipWithError(error.c_str());
     return;
   }
+  scenario.MakeEndless();  // the level's end is not what this measures
   double simulated = 0;
   for (auto _ : state) {
-    scenario.level().Limit = 1000;  // the limit is not what this measures
     const double before = scenario.level().world().time().time;
     if (!scenario.SearchedMove(false, error)) {
       state.SkipWithError(error.c_str());

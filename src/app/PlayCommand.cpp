@@ -1,5 +1,8 @@
 #include "app/PlayCommand.h"
 
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/PlayOptions.h"
@@ -9,6 +12,7 @@
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
 #include "platform/Device.h"
+#include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
@@ -24,6 +28,14 @@ std::string SwapOutsideBoard(const PlayOptions& options, const LevelManager& lev
              " names no cell of the " + std::to_string(level.maxCols) + " x " +
              std::to_string(level.maxRows) + " board";
   return {};
+}
+
+// The level's number is its file's name ("7.txt" is level 7), or 1.
+int LevelNumber(const std::string& path) {
+  const std::string stem = std::filesystem::path(path).stem().string();
+  int number = 0;
+  const auto [end, problem] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+  return problem == std::errc() && end == stem.data() + stem.size() && number > 0 ? number : 1;
 }
 
 }  // namespace
@@ -53,13 +65,21 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << FormatLevelProblem(options.levelFile, problem) << '\n';
   if (file.HasProblems()) return 1;
 
-  // A store of its own, so a run never touches the player's progress.
+  // A store and a level folder of its own, so a run never touches the player's progress.
   const ScratchFolder scratch;
   Store store(scratch.path() / "progress.db");
-  Scenario scenario(options.seed, Services{.store = &store});
+  const int number = LevelNumber(options.levelFile);
+  std::filesystem::create_directories(scratch.path() / "Levels");
+  std::ofstream copy(scratch.path() / "Levels" / (std::to_string(number) + ".txt"));
+  if (!(copy << *text) || !copy.flush()) {
+    err << "play: cannot copy the level into " << scratch.path().string() << '\n';
+    return 1;
+  }
+  Resources resources(scratch.path());
+  Scenario scenario(options.seed, Services{.store = &store, .resources = &resources});
   LevelManager& level = scenario.level();
   std::string error;
-  if (!scenario.Start(file, error)) {
+  if (!scenario.Start(number, error)) {
     err << "play: " << error << '\n';
     return 1;
   }
@@ -76,6 +96,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       options.seed, {}, options.randomMoves > 0, 0, options.dump, options.checkInvariants, {}};
   if (options.checkInvariants) report.invariants = CheckBoardInvariants(level);
   for (const SwapOrder& order : options.swaps) {
+    if (scenario.Ended()) break;
     std::optional<SwapOutcome> outcome = scenario.Swap(order, options.checkInvariants, error);
     if (!outcome) {
       err << "play: " << error << '\n';
@@ -83,7 +104,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     report.swaps.push_back(std::move(*outcome));
   }
-  for (int move = 0; move < options.randomMoves; ++move) {
+  for (int move = 0; move < options.randomMoves && !scenario.Ended(); ++move) {
     std::optional<SwapOutcome> outcome = scenario.SearchedMove(options.checkInvariants, error);
     if (!outcome) {
       err << "play: " << error << '\n';

@@ -81,6 +81,7 @@ void PrintSwap(const SwapOutcome& swap, bool withInvariants, std::ostream& out) 
 
 void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
   out << "{\n  \"format\": \"match3-play/1\",\n  \"seed\": " << report.seed
+      << ",\n  \"gameStatus\": " << Quoted(GameStateName(level.gameStatus()))
       << ",\n  \"limitType\": " << Quoted(level.limitType == LIMIT::TIME ? "TIME" : "MOVES")
       << ",\n  \"Limit\": " << level.Limit << ",\n  \"moveID\": " << level.moveID;
   if (report.withInvariants) {

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "art/ArtKit.h"
-#include "board/LevelFile.h"
 #include "board/Square.h"
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
 #include "match/PossibleMoveSearch.h"
+#include "platform/Store.h"
 #include "play/LevelManager.h"
 #include "scene/LevelController.h"
 
@@ -100,16 +100,29 @@ Scenario::~Scenario() {
   LevelManager::THIS = nullptr;
 }
 
-bool Scenario::Start(const LevelFile& file, std::string& error) {
-  ApplyLevelFile(file, *level_);
-  level_->GenerateLevel();
-  level_->GenerateOutline();
-  level_->ReGenLevel();
+bool Scenario::Start(int number, std::string& error) {
+  runtime_.RunFrame();  // the controller opens on the map
+  runtime_.world().store().SetInt("OpenLevel", number);
+  level_->gameStatus(GameState::PrepareGame);
+  level_->gameStatus(GameState::WaitForPopup);
   if (!runtime_.RunUntil([&] { return Settled(*level_); }, kStartTimeout)) {
     error = "the board did not become playable";
     return false;
   }
   return true;
+}
+
+void Scenario::MakeEndless() {
+  constexpr int kOutOfReach = 100000;
+  level_->Limit = kOutOfReach;
+  for (int32_t& count : level_->ingrCountTarget)
+    if (count > 0) count += kOutOfReach;
+  if (level_->TargetBlocks() > 0) level_->SetTargetBlocks(level_->TargetBlocks() + kOutOfReach);
+}
+
+bool Scenario::Ended() const {
+  const GameState state = level_->gameStatus();
+  return state == GameState::Win || state == GameState::GameOver || state == GameState::PreFailed;
 }
 
 bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error) {
@@ -126,7 +139,7 @@ bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error) {
           outcome->steps.push_back(Groups(level_->combinedItems));
           lastStep = pieces;
         }
-        return Settled(*level_);
+        return Settled(*level_) || Ended();
       },
       kSettleTimeout);
   if (!settled) error = "the board did not settle within a minute";

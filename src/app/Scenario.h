@@ -13,7 +13,6 @@
 namespace m3 {
 
 class LevelManager;
-struct LevelFile;
 
 // One line the cascade destroyed: its colour and cells as (col, row).
 struct CascadeGroup {
@@ -32,7 +31,7 @@ struct SwapOutcome {
 // drags through the input step and the drag step, each move run until the board settles.
 class Scenario {
  public:
-  // The level reads and writes progress keys: `services` gives it a store.
+  // `services` give the level its progress store and the level files.
   Scenario(uint64_t seed, Services services);
   ~Scenario();
   Scenario(const Scenario&) = delete;
@@ -40,8 +39,13 @@ class Scenario {
 
   LevelManager& level() { return *level_; }
 
-  // Builds the level and runs until it can be played; false with the reason in `error`.
-  bool Start(const LevelFile& file, std::string& error);
+  // Prepares level `number` from the level files as the game does and, as the pre-play popup's
+  // close would, builds it; runs until it can be played. False with the reason in `error`.
+  bool Start(int number, std::string& error);
+  // Keeps the level from ending: a limit and goals out of reach, for long runs of moves.
+  void MakeEndless();
+  // The level was won or lost (or waits on the offer to continue): no more moves.
+  bool Ended() const;
   // Presses on the piece at the order's cell, drags it half a cell towards the direction and
   // releases; none, with the reason, when the board does not settle.
   std::optional<SwapOutcome> Swap(const SwapOrder& order, bool checkInvariants, std::string& error);

@@ -106,6 +106,8 @@ Routine LevelManager::FallingDown() {
     if (piece && (!piece->square || piece->square->item.get() != piece))
       world().Destroy(&piece->gameObject());
   SpreadThriving();
+  // A goal flight still in the air checks the result itself when it lands.
+  if (gameStatus() == GameState::Playing && !ingredientFly) CheckWinLose();
   if (combo >= kPraiseCombo && gameStatus() == GameState::Playing && !gratzWords.empty()) {
     const int word = world().random().Range(0, static_cast<int>(gratzWords.size()));
     if (GameObject* praise = gratzWords[static_cast<size_t>(word)].get()) praise->SetActive(true);

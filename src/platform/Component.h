@@ -57,8 +57,6 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -68,11 +66,17 @@ class Component {
   friend class GameObject;
   friend class Scheduler;
 
+  // Private, so no override calls them: reaching one of these tells the world that this
+  // component has no such hook, and the frame stops calling it.
+  virtual void Update() { updateIsEmpty_ = true; }
+  virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
+
   GameObject* gameObject_ = nullptr;
   World* world_ = nullptr;  // the object's, kept here so the hot callers skip a call
   bool awoken_ = false;
-  bool started_ = false;
   bool enabledNotified_ = false;
+  bool updateIsEmpty_ = false;
+  bool fixedUpdateIsEmpty_ = false;
   size_t worldIndex_ = 0;  // place in the world's creation-order list
   int liveRoutines_ = 0;   // spares a scan of the scheduler for owners without routines
   std::map<std::string, std::function<void()>, std::less<>> operations_;

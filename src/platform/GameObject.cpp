@@ -15,6 +15,8 @@ void GameObject::RefreshShown() {
   const bool shown = active_ && (!parent_ || parent_->shown_);
   if (shown == shown_) return;
   shown_ = shown;
+  for (const auto& component : components_)
+    world_.components_[component->worldIndex_].shown = shown;
   for (GameObject* child : children_)
     child->RefreshShown();
 }

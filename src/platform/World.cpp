@@ -164,7 +164,7 @@ void World::EndConstruction() {
 
 void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
-  components_.push_back(&component);
+  components_.push_back({&component, component.gameObject_->activeInHierarchy()});
   if (constructionDepth_ > 0) {
     pendingCreated_.push_back(&component);
   } else {
@@ -267,7 +267,7 @@ void World::DestroyNow(GameObject& root) {
   CollectSubtree(*dying, subtree);
   for (GameObject* object : subtree) {
     for (const auto& component : object->components_) {
-      components_[component->worldIndex_] = nullptr;
+      components_[component->worldIndex_].component = nullptr;
     }
     std::erase_if(pendingCreated_, [object](const Component* component) {
       return &component->gameObject() == object;
@@ -300,9 +300,9 @@ void World::CarryOutDestructions() {
 
 void World::CompactComponents() {
   if (!componentsNeedCompaction_) return;
-  std::erase(components_, nullptr);
+  std::erase_if(components_, [](const Registered& entry) { return !entry.component; });
   for (size_t i = 0; i < components_.size(); ++i)
-    components_[i]->worldIndex_ = i;
+    components_[i].component->worldIndex_ = i;
   componentsNeedCompaction_ = false;
 }
 
@@ -357,7 +357,7 @@ void World::ReplaceScene(const std::string& name) {
 
 void World::SendApplicationPause(bool paused) {
   for (size_t i = 0, count = components_.size(); i < count; ++i) {
-    if (Component* component = components_[i]; component && component->awoken_) {
+    if (Component* component = components_[i].component; component && component->awoken_) {
       component->OnApplicationPause(paused);
     }
   }

@@ -119,6 +119,15 @@ class World {
     uint32_t* liveness = nullptr;  // what handles read; see Liveness.h
     std::unique_ptr<GameObject> object;
   };
+  // A component in creation order, with what the frame's walks ask of it kept close: most
+  // components have neither hook, and reading each one would cost a cache miss per frame.
+  struct Registered {
+    Component* component = nullptr;  // null once destroyed, until compacted
+    bool shown = false;              // its object's, kept in step by GameObject::RefreshShown
+    bool started = false;
+    bool updateIsEmpty = false;
+    bool fixedUpdateIsEmpty = false;
+  };
   struct PendingDestroy {
     ObjectId id;
     double dueTime;
@@ -156,7 +165,7 @@ class World {
   std::vector<uint32_t> freeSlots_;
   std::vector<GameObject*> roots_;
   int liveObjects_ = 0;
-  std::vector<Component*> components_;  // creation order; destroyed ones are null until compacted
+  std::vector<Registered> components_;
   bool componentsNeedCompaction_ = false;
   int constructionDepth_ = 0;
   std::vector<Component*> pendingCreated_;

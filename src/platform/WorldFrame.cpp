@@ -42,9 +42,12 @@ void World::RunFixedSteps() {
     time_.deltaTime = Time::kFixedDeltaTime;
     time_.inFixedStep = true;
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
-      Component* component = components_[i];
-      if (component && component->started_ && component->gameObject_->activeInHierarchy())
-        component->FixedUpdate();
+      const Registered& entry = components_[i];
+      Component* component = entry.component;
+      if (!component || !entry.shown || !entry.started || entry.fixedUpdateIsEmpty) continue;
+      component->FixedUpdate();
+      // The hook may have registered components: index again.
+      components_[i].fixedUpdateIsEmpty = component->fixedUpdateIsEmpty_;
     }
     scheduler_.ResumeFixedStepWaiters();
   }
@@ -56,17 +59,19 @@ void World::RunFixedSteps() {
 void World::RunUpdates() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->awoken_ && !component->started_ &&
-        component->gameObject_->activeInHierarchy()) {
-      component->started_ = true;
+    if (components_[i].started || !components_[i].shown) continue;
+    Component* component = components_[i].component;
+    if (component && component->awoken_) {
+      components_[i].started = true;
       component->Start();
     }
   }
   for (size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->started_ && component->gameObject_->activeInHierarchy())
-      component->Update();
+    const Registered& entry = components_[i];
+    Component* component = entry.component;
+    if (!component || !entry.shown || !entry.started || entry.updateIsEmpty) continue;
+    component->Update();
+    components_[i].updateIsEmpty = component->updateIsEmpty_;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace m3 {
 
@@ -23,5 +24,8 @@ enum class GameState : int32_t {
   PreFailed = 14,
   RegenLevel = 15,
 };
+
+// The state's name as written in the code ("PreWinAnimations").
+std::string_view GameStateName(GameState state);
 
 }  // namespace m3

@@ -267,6 +267,7 @@ class LevelManager : public Component, public LevelFileFields {
   void gameStatus(GameState value);
 
   bool isFromPause = false;  // with isFromNoMatch: the boss stays put when play resumes
+  bool enableInApps = true;  // scene setting: without it the scene object "Gems" is hidden
   // Preparing a level: the level state reset, the level file read, the pre-play popup shown.
   void PrepareGame();
   // After the pre-play popup: the board built and filled, the limit and goals started.
@@ -324,6 +325,8 @@ class LevelManager : public Component, public LevelFileFields {
 
  protected:
   void Awake() override;
+  // Makes itself THIS, opens on the map and starts filling the effect pools.
+  void Start() override;
   void Update() override;
 
  private:

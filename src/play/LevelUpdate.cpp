@@ -23,6 +23,17 @@ void LevelManager::Awake() {
   RegisterOperation("HideHintArrow", [this] { HideHintArrow(); });
 }
 
+void LevelManager::Start() {
+  THIS = this;
+  Instance = this;
+  if (!enableInApps)
+    if (GameObject* gems = world().Find("Gems")) gems->SetActive(false);
+  gameStatus(GameState::Map);
+  StopRoutine(FlowerGenerator);
+  FlowerGenerator = StartRoutine(InstantiateFlower());
+  passLevelCounter = 0;
+}
+
 void LevelManager::Update() {
   DevelopmentKeys();
   if (BackKey()) return;

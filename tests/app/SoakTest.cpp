@@ -4,8 +4,7 @@
 #include <string>
 
 #include "app/Scenario.h"
-#include "board/LevelFile.h"
-#include "platform/Device.h"
+#include "platform/Resources.h"
 #include "play/LevelManager.h"
 #include "support/TestWorld.h"
 
@@ -22,16 +21,14 @@ constexpr int kMoves = 200;
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, EveryMoveLeavesASoundBoard) {
-  const fs::path path = kShippedLevels / (std::to_string(GetParam()) + ".txt");
-  const auto text = ReadWholeFile(path.string());
-  ASSERT_TRUE(text) << path;
-  const LevelFile file = ParseLevelFile(*text);
-  ASSERT_FALSE(file.HasProblems()) << path;
   test::FreshStore store;
-  Scenario scenario(static_cast<uint64_t>(GetParam()) * 7919, Services{.store = &store.store()});
+  Resources levels(kShippedLevels.parent_path());
+  Scenario scenario(static_cast<uint64_t>(GetParam()) * 7919,
+                    Services{.store = &store.store(), .resources = &levels});
   std::string error;
-  ASSERT_TRUE(scenario.Start(file, error)) << error;
-  scenario.level().Limit = kMoves + 1;  // the limit is not what this plays for
+  ASSERT_TRUE(scenario.Start(GetParam(), error)) << error;
+  ASSERT_EQ(scenario.level().currentLevel, GetParam());
+  scenario.MakeEndless();  // the level's end is not what this plays for
   for (int move = 0; move < kMoves; ++move) {
     const auto outcome = scenario.SearchedMove(true, error);
     ASSERT_TRUE(outcome) << "move " << move << ": " << error;

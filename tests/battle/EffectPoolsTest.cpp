@@ -20,9 +20,7 @@ using test::DestructionBoard;
 constexpr double kFillDelay = 3;
 
 void FillPools(DestructionBoard& board) {
-  LevelManager& level = board.level();
-  level.FlowerGenerator = level.StartRoutine(level.InstantiateFlower());
-  board.test().RunFor(kFillDelay + 0.1);
+  board.test().RunFor(kFillDelay + 0.1);  // the controller starts filling on its first frame
 }
 
 int DestroySounds(DestructionBoard& board) {
@@ -43,7 +41,6 @@ TEST(EffectPools, EmptyUntilThreeSecondsAfterTheStartThenFullAndIdle) {
   DestructionBoard board;
   LevelManager& level = board.level();
   level.transform().SetPosition({2, -1, 0});
-  level.FlowerGenerator = level.StartRoutine(level.InstantiateFlower());
   board.test().RunFor(kFillDelay - 0.1);
   EXPECT_EQ(Empty(level.flowersPool), 20);
   EXPECT_EQ(Empty(level.StarParticles), 20);

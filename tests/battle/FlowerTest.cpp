@@ -19,7 +19,6 @@ class FlowerFlight : public ::testing::Test {
   // The laid board, the pools filled and the first flower taken.
   Flower& Ready(std::string_view layout) {
     board_.LayOut(layout);
-    level().FlowerGenerator = level().StartRoutine(level().InstantiateFlower());
     board_.test().RunFor(3.1);
     GameObject* free = level().GetFlowerFromPool();
     EXPECT_NE(free, nullptr);
@@ -74,7 +73,6 @@ TEST(FlowerSpeed, FiftyUnitsASecondWhenDirectOtherwiseFive) {
     DestructionBoard board;
     board.LayOut("0");
     LevelManager& level = board.level();
-    level.FlowerGenerator = level.StartRoutine(level.InstantiateFlower());
     board.test().RunFor(3.1);
     Flower& flower = *level.GetFlowerFromPool()->GetComponent<Flower>();
     const Vector3 target = board.PieceAt(0, 0)->transform().position();

@@ -57,6 +57,9 @@ TestBoard::TestBoard(Services services)
       board_(&CreateLevelController(world(), Art())) {
   SoundBase::Instance = nullptr;
   CreateSoundBase(world(), Sounds());
+  // The controller opens on the map, which hides the board root; the tests play on the board.
+  test_.RunFrames(1);
+  board_->GameField->SetActive(true);
 }
 
 TestBoard::~TestBoard() {

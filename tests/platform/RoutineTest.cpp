@@ -217,5 +217,64 @@ TEST_F(RoutineTest, RoutinesWaitingTogetherResumeInTheOrderTheyBeganWaiting) {
   EXPECT_THAT(order, ElementsAre(2, 3, 1));
 }
 
+// Two routines waiting for the next frame; the first, once resumed, stops the second and starts a
+// third in the freed place.
+struct Relay : Component {
+  std::vector<std::string>* steps;
+  RoutineHandle second;
+  Routine First() {
+    co_await NextFrame();
+    steps->push_back("first");
+    StopRoutine(second);
+    StartRoutine(Third());
+  }
+  Routine Second() {
+    co_await NextFrame();
+    steps->push_back("second");
+  }
+  Routine Third() {
+    co_await NextFrame();
+    steps->push_back("third");
+  }
+};
+
+TEST_F(RoutineTest, AWaitBegunInAPassInAFreedPlaceWaitsForTheNextPass) {
+  std::vector<std::string> order;
+  auto& relay = t.Create("Relay").AddComponent<Relay>();
+  relay.steps = &order;
+  relay.StartRoutine(relay.First());
+  relay.second = relay.StartRoutine(relay.Second());
+  t.RunFrames(1);
+  EXPECT_THAT(order, ElementsAre("first"));
+  t.RunFrames(2);
+  EXPECT_THAT(order, ElementsAre("first", "third"));
+}
+
+TEST_F(RoutineTest, EveryConditionIsTestedBeforeAnyWaiterGoesOn) {
+  struct Gate : Component {
+    std::vector<std::string>* steps;
+    bool open = true;
+    Routine Opener() {
+      co_await WaitUntil([this] { return open; });
+      steps->push_back("opener");
+      open = false;
+    }
+    Routine Follower() {
+      co_await WaitUntil([this] { return open; });
+      steps->push_back("follower");
+    }
+  };
+  std::vector<std::string> order;
+  auto& gate = t.Create("Gate").AddComponent<Gate>();
+  gate.steps = &order;
+  gate.open = false;
+  gate.StartRoutine(gate.Opener());
+  gate.StartRoutine(gate.Follower());
+  gate.open = true;
+  t.RunFrames(1);
+  // The follower's condition held when the pass began, so closing it later does not hold it back.
+  EXPECT_THAT(order, ElementsAre("opener", "follower"));
+}
+
 }  // namespace
 }  // namespace m3

@@ -63,16 +63,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Reset() {
   ++stateSerial_;
   values_.clear();
+  setParameters_ = 0;
   state_ = -1;
   if (!controller_) return;
-  for (const AnimatorParameter& parameter : controller_->parameters())
-    values_.push_back(parameter.initialValue);
+  values_.resize(controller_->parameters().size());
+  for (size_t i = 0; i < values_.size(); ++i)
+    SetValue(static_cast<int>(i), controller_->parameters()[i].initialValue);
   // Before Awake there is no object to pose yet.
   if (awake_) EnterDefaultState();
 }
 
 void Animator::EnterDefaultState() {
   if (controller_ && controller_->defaultState() >= 0) Enter(controller_->defaultState());
+}
+
+void Animator::SetValue(int parameter, int value) {
+  values_[static_cast<size_t>(parameter)] = value;
+  if (parameter >= 64) return;
+  const uint64_t bit = uint64_t{1} << parameter;
+  setParameters_ = value != 0 ? setParameters_ | bit : setParameters_ & ~bit;
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
@@ -92,12 +101,12 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
 
 void Animator::SetTrigger(std::string_view name) {
   if (const int index = Parameter(name, AnimatorParameterType::Trigger); index >= 0)
-    values_[static_cast<size_t>(index)] = 1;
+    SetValue(index, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   if (const int index = Parameter(name, AnimatorParameterType::Trigger); index >= 0)
-    values_[static_cast<size_t>(index)] = 0;
+    SetValue(index, 0);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -107,7 +116,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
   if (const int index = Parameter(name, AnimatorParameterType::Bool); index >= 0)
-    values_[static_cast<size_t>(index)] = value ? 1 : 0;
+    SetValue(index, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -117,7 +126,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
   if (const int index = Parameter(name, AnimatorParameterType::Integer); index >= 0)
-    values_[static_cast<size_t>(index)] = value;
+    SetValue(index, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -164,6 +173,7 @@ void Animator::Enter(int state) {
 }
 
 bool Animator::Holds(const AnimatorLink& link) const {
+  if ((link.ifMask & ~setParameters_) != 0) return false;
   if (link.exitTime && normalizedTime() < *link.exitTime) return false;
   return std::all_of(link.conditions.begin(), link.conditions.end(),
                      [this](const AnimatorLink::Condition& condition) {
@@ -183,8 +193,7 @@ void Animator::TryTransition() {
       if (!Holds(link)) continue;
       for (const AnimatorLink::Condition& condition : link.conditions) {
         const auto& parameter = controller_->parameters()[static_cast<size_t>(condition.parameter)];
-        if (parameter.type == AnimatorParameterType::Trigger)
-          values_[static_cast<size_t>(condition.parameter)] = 0;
+        if (parameter.type == AnimatorParameterType::Trigger) SetValue(condition.parameter, 0);
       }
       Enter(link.to);
       return;

@@ -54,6 +54,7 @@ class Animator : public Component {
 
  private:
   int Parameter(std::string_view name, AnimatorParameterType type) const;
+  void SetValue(int parameter, int value);
   void Reset();
   void EnterDefaultState();
   void Enter(int state);
@@ -61,7 +62,8 @@ class Animator : public Component {
   void TryTransition();
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<int> values_;  // by parameter
+  std::vector<int> values_;     // by parameter
+  uint64_t setParameters_ = 0;  // bit i: values_[i] is not 0 (the first 64)
   int state_ = -1;
   Playhead playhead_;
   AnimationEvent endEvent_;  // the current state's

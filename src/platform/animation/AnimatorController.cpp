@@ -152,7 +152,10 @@ void AnimatorController::AddTransition(const AnimatorTransition& transition) {
     return;
   }
   for (const AnimatorCondition& condition : transition.conditions) {
-    if (!Resolve(condition, link.conditions.emplace_back())) return;
+    AnimatorLink::Condition& resolved = link.conditions.emplace_back();
+    if (!Resolve(condition, resolved)) return;
+    if (resolved.mode == ConditionMode::If && resolved.parameter < 64)
+      link.ifMask |= uint64_t{1} << resolved.parameter;
   }
   link.exitTime = transition.exitTime;
   link.canTransitionToSelf = transition.canTransitionToSelf;

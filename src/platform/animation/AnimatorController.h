@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ struct AnimatorLink {
   int from = kAnyState;
   int to = 0;
   std::vector<Condition> conditions;
+  // The parameters (of the first 64) that an If condition needs set: a link whose bits are not
+  // all set in an animator's summary cannot fire, with no look at the values.
+  uint64_t ifMask = 0;
   std::optional<float> exitTime;
   bool canTransitionToSelf = true;
 };

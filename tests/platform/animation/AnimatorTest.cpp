@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/EventRecorder.h"
@@ -306,6 +307,36 @@ TEST(AnimatorControllerTest, TransitionsThatDoNotFitAreLoggedAndLeftOut) {
   controller.AddState(State("b", 1));
   controller.SetDefaultState("b");
   EXPECT_EQ(controller.defaultState(), 1);
+}
+
+TEST(AnimatorParametersTest, ManyParametersAndSetInitialBoolsLeadLikeAnyOther) {
+  test::TestWorld t;
+  t.runtime().SetFrameDelta(kFrame);
+  auto controller = std::make_shared<AnimatorController>();
+  for (int i = 0; i < 70; ++i)
+    controller->AddTrigger("t" + std::to_string(i));
+  controller->AddBool("on", true);
+  controller->AddState(State("idle", 1, true));
+  controller->AddState(State("lit", 1, true));
+  controller->AddState(State("far", 1, true));
+  controller->AddTransition(AnimatorTransition::From("idle", "lit").WhenBool("on", true));
+  controller->AddTransition(AnimatorTransition::From("lit", "far").OnTrigger("t69"));
+  controller->AddTransition(AnimatorTransition::From("far", "idle").OnTrigger("t3"));
+  auto& animator = t.Create("Lamp").AddComponent<Animator>(controller);
+  t.RunFrames(1);
+  EXPECT_EQ(animator.currentStateName(), "lit");
+  animator.SetTrigger("t69");
+  t.RunFrames(1);
+  EXPECT_EQ(animator.currentStateName(), "far");
+  EXPECT_FALSE(animator.IsTriggerSet("t69"));
+  animator.SetTrigger("t3");
+  animator.ResetTrigger("t3");
+  t.RunFrames(1);
+  EXPECT_EQ(animator.currentStateName(), "far");
+  animator.SetBool("on", false);
+  animator.SetTrigger("t3");
+  t.RunFrames(2);
+  EXPECT_EQ(animator.currentStateName(), "idle");
 }
 
 }  // namespace

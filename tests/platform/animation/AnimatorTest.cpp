@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -314,7 +315,7 @@ TEST(AnimatorParametersTest, ManyParametersAndSetInitialBoolsLeadLikeAnyOther) {
   t.runtime().SetFrameDelta(kFrame);
   auto controller = std::make_shared<AnimatorController>();
   for (int i = 0; i < 70; ++i)
-    controller->AddTrigger("t" + std::to_string(i));
+    controller->AddTrigger(fmt::format("t{}", i));
   controller->AddBool("on", true);
   controller->AddState(State("idle", 1, true));
   controller->AddState(State("lit", 1, true));

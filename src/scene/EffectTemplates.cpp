@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 #include "scene/BoardTemplates.h"
+#include "scene/ParticleBurst.h"
 
 namespace m3 {
 
@@ -19,7 +20,6 @@ namespace {
 
 // Above the pieces (2) and their own flashes (5).
 constexpr int kFlashOrder = 7;
-constexpr int kSparkOrder = 8;
 // One cell on screen, in world units: the effects are made at the world root.
 constexpr float kCell = art::kCellPitch * kBoardRootScale;
 // A beam from any cell reaches both ends of the widest board.
@@ -66,35 +66,6 @@ GameObject& AddFlash(GameObject& root, const char* name, const SpriteRef& sprite
   animation.AddClip(clip, name);
   animation.Play(name);
   return flash;
-}
-
-struct Burst {
-  SpriteRef sprite;
-  Color color;
-  int count = 10;
-  float speed = 2;
-  float size = 0.2f;
-  float lifetime = 0.5f;
-  float direction = 90;
-  float spread = 360;
-  float gravity = 0;
-};
-
-ParticleSystem& AddBurst(GameObject& host, const Burst& burst) {
-  auto& particles = host.AddComponent<ParticleSystem>();
-  particles.sprite = burst.sprite;
-  particles.startColor = burst.color;
-  particles.burstCount = burst.count;
-  particles.startSpeed = burst.speed;
-  particles.startSize = burst.size;
-  particles.startLifetime = burst.lifetime;
-  particles.direction = burst.direction;
-  particles.spread = burst.spread;
-  particles.gravityModifier = burst.gravity;
-  particles.duration = burst.lifetime;
-  particles.sortingOrder = kSparkOrder;
-  particles.playOnAwake = true;
-  return particles;
 }
 
 // A golden star pops out of the piece and fades, with a few sparkles.

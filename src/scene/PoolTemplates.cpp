@@ -13,13 +13,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 #include "scene/BoardTemplates.h"
+#include "scene/ParticleBurst.h"
 
 namespace m3 {
 
 namespace {
 
 // Above the pieces (2), their flashes (5) and the destruction effects (7, 8).
-constexpr int kSparkOrder = 8;
 constexpr int kFlashOrder = 9;
 constexpr int kFlowerOrder = 10;
 // One cell on screen, in world units: the members are made at the world root.
@@ -58,17 +58,7 @@ class ReplayOnShow : public Component {
 
 ParticleSystem& AddSparks(GameObject& host, const SpriteRef& sprite, Color color, int count,
                           float speed, float size, float lifetime, float gravity) {
-  auto& sparks = host.AddComponent<ParticleSystem>();
-  sparks.sprite = sprite;
-  sparks.startColor = color;
-  sparks.burstCount = count;
-  sparks.startSpeed = speed;
-  sparks.startSize = size;
-  sparks.startLifetime = lifetime;
-  sparks.duration = lifetime;
-  sparks.gravityModifier = gravity;
-  sparks.sortingOrder = kSparkOrder;
-  return sparks;
+  return AddBurst(host, {sprite, color, count, speed, size, lifetime, 90, 360, gravity, false});
 }
 
 void AddPop(GameObject& root, const SpriteRef& sprite, Color color,

@@ -101,9 +101,16 @@ Scenario::~Scenario() {
 }
 
 bool Scenario::Start(int number, std::string& error) {
-  runtime_.RunFrame();  // the controller opens on the map
-  runtime_.world().store().SetInt("OpenLevel", number);
-  level_->gameStatus(GameState::PrepareGame);
+  // As a level opened for testing: the controller's first frame goes from the map straight into
+  // the prepared level; closing the pre-play popup then builds it.
+  Store& store = runtime_.world().store();
+  store.SetInt("OpenLevel", number);
+  store.SetInt("OpenLevelTest", 1);
+  runtime_.RunFrame();
+  if (level_->gameStatus() != GameState::PrepareGame) {
+    error = "the level was not prepared";
+    return false;
+  }
   level_->gameStatus(GameState::WaitForPopup);
   if (!runtime_.RunUntil([&] { return Settled(*level_); }, kStartTimeout)) {
     error = "the board did not become playable";

@@ -39,8 +39,9 @@ class Scenario {
 
   LevelManager& level() { return *level_; }
 
-  // Prepares level `number` from the level files as the game does and, as the pre-play popup's
-  // close would, builds it; runs until it can be played. False with the reason in `error`.
+  // Opens level `number` from the level files the way a level opened for testing starts and, as
+  // the pre-play popup's close would, builds it; runs until it can be played. False with the
+  // reason in `error`.
   bool Start(int number, std::string& error);
   // Keeps the level from ending: a limit and goals out of reach, for long runs of moves.
   void MakeEndless();

@@ -233,32 +233,32 @@ void Item::SetAnimationDestroyingFinished() {
 }
 
 void Item::StartIdleAnim() {
-  StartRoutine(AnimIdleStart());
+  squashes_.push_back({xScale - kSquashDepth, xScale, world().random().Range(0.02f, 0.07f), true});
 }
 
-Routine Item::AnimIdleStart() {
-  const float lower = xScale - kSquashDepth;
-  const float upper = xScale;
-  const float speed = world().random().Range(0.02f, 0.07f);
-  bool shrinking = true;
-  while (true) {
-    co_await NextFixedStep();
-    const auto step = static_cast<float>(world().time().fixedDeltaTime) * speed;
-    if (shrinking) {
-      if (xScale > lower) {
+void Item::FixedUpdate() {
+  for (IdleSquash& squash : squashes_) {
+    const auto step = static_cast<float>(world().time().fixedDeltaTime) * squash.speed;
+    if (squash.shrinking) {
+      if (xScale > squash.lower) {
         xScale -= step;
         yScale += step;
       } else {
-        shrinking = false;
+        squash.shrinking = false;
       }
-    } else if (xScale < upper) {
+    } else if (xScale < squash.upper) {
       xScale += step;
       yScale -= step;
     } else {
-      shrinking = true;
+      squash.shrinking = true;
     }
     transform().SetLocalScale({xScale, yScale, 1});
   }
+}
+
+void Item::OnDisable() {
+  // Like a routine, a squash ends for good when the piece is hidden.
+  squashes_.clear();
 }
 
 }  // namespace m3

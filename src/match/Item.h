@@ -106,13 +106,23 @@ class Item : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
+  void OnDisable() override;
 
  private:
+  // The idle squash, once per start: the scale swings between its bounds at its own speed, one
+  // step each fixed step, beginning with the next.
+  struct IdleSquash {
+    float lower;
+    float upper;
+    float speed;
+    bool shrinking;
+  };
+
   void ShowSprite(const SpriteRef& sprite);
   bool TryIngredientSpawn(bool onlyNONEType);
   void AttachTimeBonus();
   Routine ChangeTypeCor();
-  Routine AnimIdleStart();
   void DragStep();
   Routine Switching();
   // The effects of an accepted swap's special pieces, in their order.
@@ -120,6 +130,8 @@ class Item : public Component {
   Routine DestroyCor(bool showScore, bool explEffect);
   Routine SmoothDestroyCor();
   Routine FallingCor(Ref<Square> _square, bool animate);
+
+  std::vector<IdleSquash> squashes_;
 };
 
 }  // namespace m3

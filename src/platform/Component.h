@@ -10,6 +10,7 @@
 
 namespace m3 {
 
+class AlphaAnimated;
 class GameObject;
 class Transform;
 class World;
@@ -29,6 +30,9 @@ class Component {
   World& world() const { return *world_; }
   // True while the object and all its parents are active.
   bool shown() const;
+  // The component as one whose alpha a clip's ColorAlpha curve drives; none for most. Asked of
+  // every component of an animated object every frame, so it is a virtual call, not a cast.
+  virtual AlphaAnimated* alphaAnimated() { return nullptr; }
 
   // Runs the routine at once up to its first wait. It ends, without resuming, when this object is
   // destroyed or hidden. Nothing starts on a hidden object.

@@ -4,20 +4,14 @@
 
 #include "platform/GameObject.h"
 #include "platform/animation/AlphaAnimated.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace m3 {
 
 namespace {
 
 void SetAlpha(GameObject& object, float alpha) {
-  for (const auto& component : object.components()) {
-    if (auto* renderer = dynamic_cast<SpriteRenderer*>(component.get())) {
-      renderer->color.a = alpha;
-    } else if (auto* animated = dynamic_cast<AlphaAnimated*>(component.get())) {
-      animated->SetAnimatedAlpha(alpha);
-    }
-  }
+  for (const auto& component : object.components())
+    if (AlphaAnimated* animated = component->alphaAnimated()) animated->SetAnimatedAlpha(alpha);
 }
 
 void Write(GameObject& object, AnimatedProperty property, float value) {

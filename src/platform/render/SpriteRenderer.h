@@ -4,13 +4,17 @@
 
 #include "platform/Component.h"
 #include "platform/Sorting.h"
+#include "platform/animation/AlphaAnimated.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
 
 // Draws a sprite at its object's place, turned and scaled with it.
-class SpriteRenderer : public Component, public Sortable, public WorldDrawable {
+class SpriteRenderer : public Component,
+                       public Sortable,
+                       public WorldDrawable,
+                       public AlphaAnimated {
  public:
   SpriteRef sprite;
   bool enabled = true;
@@ -25,6 +29,8 @@ class SpriteRenderer : public Component, public Sortable, public WorldDrawable {
   const std::string& spriteName() const;
 
   SortingPosition sortingPosition() const override { return {sortingLayer_, sortingOrder}; }
+  void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+  AlphaAnimated* alphaAnimated() override { return this; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 
  private:

@@ -25,6 +25,7 @@ class Graphic : public Component, public AlphaAnimated {
   Color drawnColor() const;
 
   void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+  AlphaAnimated* alphaAnimated() override { return this; }
 
   virtual void AddDraw(const UiScreenBox& box, std::vector<DrawItem>& out) const = 0;
 

@@ -22,6 +22,7 @@ class FadingLabel : public Component, public AlphaAnimated {
  public:
   float alpha = 1;
   void SetAnimatedAlpha(float value) override { alpha = value; }
+  AlphaAnimated* alphaAnimated() override { return this; }
 };
 
 struct AnimationClipTest : ::testing::Test {

@@ -184,6 +184,10 @@ bool Animator::Holds(const AnimatorLink& link) const {
 }
 
 void Animator::TryTransition() {
+  const AnimatorController::LinkSummary any = controller_->SummaryFrom(AnimatorLink::kAnyState);
+  const AnimatorController::LinkSummary here = controller_->SummaryFrom(state_);
+  // Most frames no parameter a link waits for is set: nothing can fire.
+  if (!any.unmasked && !here.unmasked && ((any.ifBits | here.ifBits) & setParameters_) == 0) return;
   const auto& links = controller_->links();
   for (const int from : {AnimatorLink::kAnyState, state_}) {
     for (const int index : controller_->LinksFrom(from)) {

@@ -160,8 +160,13 @@ void AnimatorController::AddTransition(const AnimatorTransition& transition) {
   link.exitTime = transition.exitTime;
   link.canTransitionToSelf = transition.canTransitionToSelf;
   const auto source = static_cast<size_t>(link.from + 1);
-  if (linksFrom_.size() <= source) linksFrom_.resize(source + 1);
+  if (linksFrom_.size() <= source) {
+    linksFrom_.resize(source + 1);
+    summaryFrom_.resize(source + 1);
+  }
   linksFrom_[source].push_back(static_cast<int>(links_.size()));
+  summaryFrom_[source].ifBits |= link.ifMask;
+  if (link.ifMask == 0) summaryFrom_[source].unmasked = true;
   links_.push_back(std::move(link));
 }
 
@@ -169,6 +174,11 @@ const std::vector<int>& AnimatorController::LinksFrom(int state) const {
   static const std::vector<int> kNone;
   const auto source = static_cast<size_t>(state + 1);
   return source < linksFrom_.size() ? linksFrom_[source] : kNone;
+}
+
+AnimatorController::LinkSummary AnimatorController::SummaryFrom(int state) const {
+  const auto source = static_cast<size_t>(state + 1);
+  return source < summaryFrom_.size() ? summaryFrom_[source] : LinkSummary{};
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

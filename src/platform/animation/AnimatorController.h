@@ -96,6 +96,14 @@ class AnimatorController {
   const std::vector<AnimatorLink>& links() const { return links_; }
   // The links leaving a state (or kAnyState), as indices into links() in the order added.
   const std::vector<int>& LinksFrom(int state) const;
+  // What the links leaving a state (or kAnyState) need: the OR of their ifMasks, and whether any
+  // link has no ifMask (exit times, other conditions) and must be looked at anyway. An animator
+  // with none of those bits set and no such link cannot leave the state this frame.
+  struct LinkSummary {
+    uint64_t ifBits = 0;
+    bool unmasked = false;
+  };
+  LinkSummary SummaryFrom(int state) const;
   // -1 when there is none by that name.
   int FindParameter(std::string_view name) const;
   int FindState(std::string_view name) const;
@@ -109,6 +117,7 @@ class AnimatorController {
   std::vector<AnimatorState> states_;
   std::vector<AnimatorLink> links_;
   std::vector<std::vector<int>> linksFrom_;  // by state + 1: every animator asks every frame
+  std::vector<LinkSummary> summaryFrom_;     // by state + 1
   int defaultState_ = -1;
 };
 

@@ -92,8 +92,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
 
-  PlayReport report{
-      options.seed, {}, options.randomMoves > 0, 0, options.dump, options.checkInvariants, {}};
+  PlayReport report;
+  report.seed = options.seed;
+  report.withReshuffles = options.randomMoves > 0;
+  report.withCells = options.dump;
+  report.withInvariants = options.checkInvariants;
   if (options.checkInvariants) report.invariants = CheckBoardInvariants(level);
   for (const SwapOrder& order : options.swaps) {
     if (scenario.Ended()) break;

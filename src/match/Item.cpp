@@ -119,7 +119,6 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
     return;
   }
   if (TryIngredientSpawn(onlyNONEType)) return;
-  // The fall into the cell comes with the cascade.
   COLOR = colour;
 }
 

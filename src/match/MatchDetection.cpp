@@ -2,7 +2,6 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
-#include "platform/World.h"
 #include "play/LevelManager.h"
 
 namespace m3 {

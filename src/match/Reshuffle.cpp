@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "platform/animation/Tween.h"
 #include "play/LevelManager.h"
@@ -33,9 +34,8 @@ Routine LevelManager::NoMatchesCor() {
   if (gameStatus() != GameState::Playing) co_return;
   SoundBase::Play(&SoundBase::noMatch);
   // The message comes with the level's interface; without it the reshuffle goes on unannounced.
-  if (GameObject* canvas = world().Find("Canvas")) {
-    if (GameObject* message = canvas->FindChild("NoMoreMatches")) message->SetActive(true);
-  }
+  if (GameObject* message = FindChildOf(world(), "Canvas", "NoMoreMatches"))
+    message->SetActive(true);
   gameStatus(GameState::RegenLevel);
   co_await WaitForSeconds(kReshuffleDelay);
   ReGenLevel();

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "play/LevelManager.h"
@@ -22,10 +23,6 @@ struct MapSize {
 // Map sizes by exact rounded ratio; any other ratio of 2.0 or more is a tall screen.
 constexpr MapSize kMapSizes[] = {{1.6f, 6.25f},  {1.77f, 7},    {1.78f, 7},   {1.5f, 5.9f},
                                  {1.33f, 5.25f}, {1.67f, 6.6f}, {1.25f, 4.9f}};
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

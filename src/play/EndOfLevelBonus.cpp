@@ -5,6 +5,7 @@
 #include "battle/Flower.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,20 +19,15 @@ namespace {
 constexpr int kMostFlowers = 8;
 constexpr int kTimedLevelFlowers = 3;
 
-GameObject* CanvasChild(const World& world, std::string_view path) {
-  GameObject* canvas = world.Find("Canvas");
-  return canvas ? canvas->FindChild(path) : nullptr;
-}
-
 }  // namespace
 
 Routine LevelManager::PreWinAnimationsCor() {
   // Giving back the life spent on entry comes with the progress controller.
   SoundBase::PlayEntry(&SoundBase::complete, 1);
-  Ref<GameObject> banner = CanvasChild(world(), "PreCompleteBanner");
-  if (banner) banner->SetActive(true);
+  Ref<GameObject> banner = FindChildOf(world(), "Canvas", "PreCompleteBanner");
+  SetShown(banner, true);
   co_await WaitForSeconds(3);
-  if (banner) banner->SetActive(false);
+  SetShown(banner, false);
 
   const GameObject* counter = world().Find("Limit");
   const Vector3 limitPosition = counter ? counter->transform().position() : Vector3{};

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
@@ -60,8 +61,8 @@ void LevelManager::gameStatus(GameState value) {
       InitLevel();
       break;
     case GameState::PreFailed:
-      if (GameObject* canvas = world().Find("CanvasGlobal"))
-        if (GameObject* offer = canvas->FindChild("PreFailed")) offer->SetActive(true);
+      if (GameObject* offer = FindChildOf(world(), "CanvasGlobal", "PreFailed"))
+        offer->SetActive(true);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/ui/RectTransform.h"
@@ -43,14 +44,14 @@ void LevelManager::showHintInstruction() {
     store.SetInt(demo.boostKey, 1);
   }
   if (currentLevel == kBombInstructionLevel) {
-    if (InstructionPanel) InstructionPanel->SetActive(true);
+    SetShown(InstructionPanel, true);
     world().SetTimeScale(0);
   }
 }
 
 void LevelManager::HideDemoInstruction() {
   THIS->dragBlocked = false;
-  if (boostHelpScreen) boostHelpScreen->SetActive(true);
+  SetShown(boostHelpScreen, true);
   for (const DemoScreen& demo : kDemoScreens) {
     if (currentLevel != demo.level) continue;
     if (CurrentHelpScreen) world().Destroy(CurrentHelpScreen.get());
@@ -59,22 +60,22 @@ void LevelManager::HideDemoInstruction() {
 }
 
 void LevelManager::HideBombInstruction() {
-  if (InstructionPanel) InstructionPanel->SetActive(false);
+  SetShown(InstructionPanel, false);
   ShowHint();
   world().SetTimeScale(1);
 }
 
 void LevelManager::HideHintArrow() {
-  if (hintArrow) hintArrow->SetActive(false);
+  SetShown(hintArrow, false);
 }
 
 void LevelManager::ShowPopup() {
-  if (AlertPopup) AlertPopup->SetActive(true);
+  SetShown(AlertPopup, true);
   // Switching the map's taps off and the web-view exit ad come with the map and the ads.
 }
 
 void LevelManager::ClosePopup() {
-  if (AlertPopup) AlertPopup->SetActive(false);
+  SetShown(AlertPopup, false);
 }
 
 }  // namespace m3

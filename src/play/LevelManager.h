@@ -94,7 +94,7 @@ class LevelManager : public Component, public LevelFileFields {
   GameObject& CreateOutline(Square& square);
   void AnimateField(Vector3 pos);
   // The cells the refill gives a new piece, in refill order (columns from the left, rows from the
-  // bottom up); the piece creation itself comes with the pieces.
+  // bottom up).
   std::vector<Square*> SquaresToFill(bool falling) const;
   // A new piece in every cell SquaresToFill gives, dropping in from above when falling.
   void GenerateNewItems(bool falling);

@@ -2,18 +2,11 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
-
-namespace {
-
-void Hide(const Ref<GameObject>& object) {
-  if (object) object->SetActive(false);
-}
-
-}  // namespace
 
 void LevelManager::PrepareGame() {
   // Clearing the armed boost comes with the in-level boosts.
@@ -22,7 +15,7 @@ void LevelManager::PrepareGame() {
   moveID = 0;
   for (const Ref<GameObject>* object :
        {&blocksObject, &ingrObject, &scoreTargetObject, &star1Anim, &star2Anim, &star3Anim})
-    Hide(*object);
+    SetShown(*object, false);
   collectItems = {};
   ingrTarget = {};
   ingrCountTarget = {};
@@ -47,8 +40,7 @@ void LevelManager::PrepareGame() {
   Log::Write(fmt::format("Current Level - {}", currentLevel));
   // The characters or the boss, the bubble character, the in-level boost buttons, the banner
   // and the energy bar join here with the battle layer, the boosts and the ads.
-  if (GameObject* canvas = world().Find("Canvas"))
-    if (GameObject* prePlay = canvas->FindChild("PrePlay")) prePlay->SetActive(true);
+  if (GameObject* prePlay = FindChildOf(world(), "Canvas", "PrePlay")) prePlay->SetActive(true);
 }
 
 void LevelManager::InitLevel() {
@@ -57,7 +49,7 @@ void LevelManager::InitLevel() {
   ReGenLevel();
   if (limitType == LIMIT::TIME) StartRoutine(TimeTick());
   InitTargets();
-  if (GameField) GameField->SetActive(true);
+  SetShown(GameField, true);
 }
 
 }  // namespace m3

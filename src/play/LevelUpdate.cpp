@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 
@@ -55,24 +56,19 @@ void LevelManager::DevelopmentKeys() {
 
 bool LevelManager::BackKey() {
   if (!world().input().GetKeyUp(Key::Back)) return false;
-  if (CurrentHelpScreen && CurrentHelpScreen->activeInHierarchy()) return true;
+  if (IsShown(CurrentHelpScreen.get())) return true;
   // Pausing from the level comes with the pause menu.
   if (THIS->gameStatus() != GameState::Map) return false;
   static constexpr const char* kMapMenus[] = {"MenuPlay",     "GemsShop", "BoostShop", "LiveShop",
                                               "BoostWatchAd", "Settings", "Reward",    "Tutorial"};
-  const GameObject* canvasGlobal = world().Find("CanvasGlobal");
-  bool menuShown = false;
-  for (const char* menu : kMapMenus) {
-    const GameObject* child = canvasGlobal ? canvasGlobal->FindChild(menu) : nullptr;
-    if (child && child->activeInHierarchy()) menuShown = true;
-  }
-  const GameObject* rewards = world().Find("DailyRewardsPortrait");
-  const GameObject* rewardsCanvas = rewards ? rewards->FindChild("Canvas") : nullptr;
-  if (menuShown || (rewardsCanvas && rewardsCanvas->activeInHierarchy())) {
+  bool menuShown = IsShown(FindChildOf(world(), "DailyRewardsPortrait", "Canvas"));
+  for (const char* menu : kMapMenus)
+    if (IsShown(FindChildOf(world(), "CanvasGlobal", menu))) menuShown = true;
+  if (menuShown) {
     Log::Write("Return");
     return true;
   }
-  if (!AlertPopup || !AlertPopup->activeInHierarchy()) ShowPopup();
+  if (!IsShown(AlertPopup.get())) ShowPopup();
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "progress/SoundBase.h"
@@ -11,10 +12,6 @@ namespace m3 {
 namespace {
 
 constexpr float kResultFollowUpSeconds = 5;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

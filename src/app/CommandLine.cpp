@@ -120,6 +120,11 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
                                 kMostFrames, text));
       }
       (argument == "--frames" ? options.frames : options.benchFrames) = count;
+    } else if (argument == "--level") {
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      options.level = WholeNumber<int>(text);
+      if (!options.level || *options.level < 1)
+        return fail(fmt::format("--level needs a level number from 1, not '{}'", text));
     } else if (argument.starts_with("-")) {
       return fail(fmt::format("unknown flag '{}'", argument));
     } else {
@@ -131,6 +136,9 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
   }
   if (options.headless && (options.screenshot || options.frames || options.benchFrames)) {
     return fail("--headless opens no window: it does not go with --screenshot or the frame counts");
+  }
+  if (options.headless && options.level) {
+    return fail("--headless runs the demo: it does not go with --level");
   }
   return parsed;
 }
@@ -161,6 +169,7 @@ std::string GameOptionsHelp() {
          "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
          "  --bench-frames N     run N frames as fast as possible, then print the median and\n"
          "                       95th-percentile frame times\n"
+         "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
          "  --headless           run the headless demo instead of opening a window\n";
 }
 

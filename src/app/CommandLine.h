@@ -42,6 +42,7 @@ struct GameOptions {
   std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
   std::optional<int> frames;                        // --frames N
   std::optional<int> benchFrames;                   // --bench-frames N
+  std::optional<int> level;                         // --level N
 };
 
 struct ParsedGameCommandLine {

@@ -9,19 +9,24 @@
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
 #include "art/ArtKit.h"
+#include "art/SoundKit.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
 #include "scene/DemoScene.h"
+#include "scene/GameScene.h"
 
 namespace m3 {
 
 namespace {
 
+// A level's camera shows this many world units above and below the centre.
+constexpr float kLevelOrthographicSize = 7;
+
 // Sprites painted for the pixels a cell covers on this screen stay sharp without wasting paint.
-int PieceSizeFor(Vector2 area) {
-  const float pixelsPerUnit = area.y / (2 * DemoScene::kOrthographicSize);
+int PieceSizeFor(Vector2 area, float orthographicSize) {
+  const float pixelsPerUnit = area.y / (2 * orthographicSize);
   const int pitch = static_cast<int>(std::ceil(pixelsPerUnit * art::kCellPitch / 8)) * 8;
   return std::clamp(pitch, 48, 256);
 }
@@ -54,13 +59,29 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   SilentAudio silence;
   services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
 
+  if (options.level && !services.resources->LoadText(fmt::format("Levels/{}", *options.level))) {
+    std::cerr << "match3: there is no level " << *options.level << " (Levels/" << *options.level
+              << ".txt in " << setup.assets().string() << ")\n";
+    return 1;
+  }
   SpriteLibrary sprites;
-  PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
+  PaintArtKit(sprites,
+              PieceSizeFor(app->gameAreaSize(),
+                           options.level ? kLevelOrthographicSize : DemoScene::kOrthographicSize));
+  const std::unique_ptr<SoundKit> sounds = audio ? std::make_unique<SoundKit>() : nullptr;
   services.renderer = &app->renderer();
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
-  DemoScene::Register(world, sprites);
-  world.LoadScene(DemoScene::kName);
+  if (options.level) {
+    // As a level opened for testing: the controller's first frame goes straight into it.
+    services.store->SetInt("OpenLevel", *options.level);
+    services.store->SetInt("OpenLevelTest", 1);
+    GameScene::Register(world, sprites, sounds.get());
+    world.LoadScene(GameScene::kName);
+  } else {
+    DemoScene::Register(world, sprites);
+    world.LoadScene(DemoScene::kName);
+  }
 
   RunOptions run;
   run.frameLimit =

@@ -11,7 +11,7 @@
 #include "platform/animation/AnimationCurve.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiImage.h"
+#include "play/GoalIcons.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -30,30 +30,6 @@ void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Goal icons are interface images in the panel, or sprites where a scene draws them in the world.
-void SetIconSprite(GameObject* icon, const SpriteRef& sprite) {
-  if (!icon) return;
-  if (auto* image = icon->GetComponent<UiImage>()) image->sprite = sprite;
-  if (auto* renderer = icon->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
-}
-
-std::string IconSpriteName(const GameObject* icon) {
-  if (!icon) return {};
-  SpriteRef sprite;
-  if (const auto* image = icon->GetComponent<UiImage>())
-    sprite = image->sprite;
-  else if (const auto* renderer = icon->GetComponent<SpriteRenderer>())
-    sprite = renderer->sprite;
-  return sprite ? sprite->name : std::string();
-}
-
-void SetLocalX(GameObject* object, float x) {
-  if (!object) return;
-  Vector3 local = object->transform().localPosition();
-  local.x = x;
-  object->transform().SetLocalPosition(local);
-}
-
 // Two goals sit side by side; an icon a one-goal level centred goes back opposite the other.
 void RestoreIconPair(GameObject* icon1, GameObject* icon2) {
   if (!icon1 || !icon2) return;
@@ -61,16 +37,6 @@ void RestoreIconPair(GameObject* icon1, GameObject* icon2) {
   const float x2 = icon2->transform().localPosition().x;
   if (x1 == 0) SetLocalX(icon1, -x2);
   if (x2 == 0) SetLocalX(icon2, -x1);
-}
-
-// Two goals of the same kind are played as one.
-template <class Kind>
-void MergeEqualGoals(std::array<int32_t, 2>& counts, std::array<Kind, 2>& kinds) {
-  if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
-    counts[0] += counts[1];
-    counts[1] = 0;
-    kinds[1] = Kind{};
-  }
 }
 
 GameObject& CreateFlyingCopy(World& world, Vector3 position, const SpriteRef& sprite, float scale) {

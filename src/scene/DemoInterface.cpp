@@ -3,12 +3,9 @@
 #include <fmt/format.h>
 
 #include "art/ArtKit.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiImage.h"
 #include "scene/DemoScene.h"
+#include "scene/UiParts.h"
 
 namespace m3 {
 
@@ -18,28 +15,8 @@ namespace {
 constexpr float kReferenceHeight = 1920;
 constexpr float kUnitsPerWorldUnit = kReferenceHeight / (2 * DemoScene::kOrthographicSize);
 
-const Color kInk = Color::FromBytes(46, 24, 84);
-const Color kSoft = Color::FromBytes(196, 186, 240);
-
-GameObject& AddRect(World& world, std::string name, GameObject& parent, Vector2 anchor,
-                    Vector2 position, Vector2 size) {
-  GameObject& object = world.CreateObject(std::move(name), &parent);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
-
-Label& AddLabel(World& world, std::string name, GameObject& parent, Vector2 anchor,
-                Vector2 position, Vector2 size, std::string text, float fontSize, Color color) {
-  auto& label =
-      AddRect(world, std::move(name), parent, anchor, position, size).AddComponent<Label>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
-}
+using ui::kInk;
+using ui::kSoft;
 
 void AddStat(World& world, GameObject& canvas, float x, const char* title, std::string value,
              Label** valueLabel = nullptr) {
@@ -56,10 +33,7 @@ void AddStat(World& world, GameObject& canvas, float x, const char* title, std::
 DemoLabels BuildDemoInterface(World& world, const SpriteLibrary& sprites,
                               std::function<void()> onPress) {
   world.CreateObject("EventSystem").AddComponent<EventSystem>();
-  GameObject& canvasObject = world.CreateObject("Canvas");
-  auto& canvas = canvasObject.AddComponent<Canvas>();
-  canvas.referenceResolution = {1080, kReferenceHeight};
-  canvas.matchWidthOrHeight = 0;
+  GameObject& canvasObject = AddCanvas(world, "Canvas", nullptr, 0);
 
   const Vector2 top{0.5f, 1};
   const Vector2 middle{0.5f, 0.5f};
@@ -92,13 +66,8 @@ DemoLabels BuildDemoInterface(World& world, const SpriteLibrary& sprites,
              std::to_string(i + 1), 32, kSoft);
   }
 
-  GameObject& button = AddRect(world, "Button", canvasObject, bottom, {0, 190}, {600, 150});
-  auto& image = button.AddComponent<UiImage>();
-  image.sprite = sprites.Find(art::kButton);
-  button.AddComponent<Button>().onClick.AddListener(std::move(onPress));
-  Label& caption = AddLabel(world, "Caption", button, middle, {0, 4}, {560, 120}, "Next colours",
-                            52, Color::White());
-  caption.outlineColor = kInk;
+  AddButton(world, "Button", canvasObject, bottom, {0, 190}, {600, 150}, sprites.Find(art::kButton),
+            "Next colours", 52, std::move(onPress));
 
   AddLabel(world, "Hint", canvasObject, bottom, {0, 60}, {1000, 50}, "F11 fullscreen  -  Esc back",
            30, kSoft);

@@ -10,10 +10,11 @@
 
 namespace m3 {
 
-LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites) {
+LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites, GameObject* host) {
   const BoardSprites boardSprites = RegisterBoardTemplates(world, sprites);
   RegisterPieceTemplates(world, sprites);
-  auto& controller = world.CreateObject("LevelManager").AddComponent<LevelManager>();
+  auto& controller =
+      (host ? *host : world.CreateObject("LevelManager")).AddComponent<LevelManager>();
   LevelManager::THIS = &controller;
   AssignBoardTemplates(controller, boardSprites);
   controller.itemPrefab = kItemTemplate;

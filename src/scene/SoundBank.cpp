@@ -3,6 +3,7 @@
 #include "art/SoundKit.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "progress/MusicBase.h"
 #include "progress/SoundBase.h"
 
 namespace m3 {
@@ -34,6 +35,13 @@ SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
   bank.FireThrow = kit.Find("FireThrow");
   bank.GlassBreak = kit.Find("GlassBreak");
   return bank;
+}
+
+MusicBase& CreateMusicBase(World& world, SoundKit& kit) {
+  auto& player = world.CreateObject("MusicBase").AddComponent<MusicBase>();
+  player.music = {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
+                  kit.Music(MusicPiece::Boss)};
+  return player;
 }
 
 }  // namespace m3

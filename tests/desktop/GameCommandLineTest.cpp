@@ -61,6 +61,8 @@ TEST(GameCommandLineTest, ReadsTheCommonFlagsAmongTheGamesOwn) {
   EXPECT_EQ(parsed.options.common.dataDir, std::filesystem::path("saves"));
   EXPECT_TRUE(parsed.options.fullscreen);
   EXPECT_TRUE(parsed.options.headless);
+  EXPECT_FALSE(parsed.options.level);
+  EXPECT_EQ(ParseGameCommandLine(std::vector<std::string_view>{"--level", "12"}).options.level, 12);
 }
 
 TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
@@ -85,6 +87,9 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--fulscreen"}, "unknown flag '--fulscreen'"},
       {{"level1"}, "unexpected argument 'level1'"},
+      {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
+      {{"--level"}, "not ''"},
+      {{"--level", "2", "--headless"}, "--headless runs the demo"},
   };
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(std::string(arguments.front()));

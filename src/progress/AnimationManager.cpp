@@ -1,0 +1,119 @@
+#include "progress/AnimationManager.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/animation/Animation.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr int kMenuStars = 3;
+constexpr float kStarSeconds = 0.5f;
+
+std::string StarPath(int star) {
+  return "Image/StarAnchor/Star" + std::to_string(star);
+}
+
+void ShowChild(GameObject& popup, const std::string& path, bool shown) {
+  if (GameObject* child = popup.FindChild(path)) child->SetActive(shown);
+}
+
+bool HidesItselfWhenShown(const std::string& name) {
+  return name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
+         name == "CompleteLabel";
+}
+
+}  // namespace
+
+void AnimationManager::Awake() {
+  RegisterOperation("OnFinished", [this] { OnFinished(); });
+  RegisterOperation("CloseMenu", [this] { CloseMenu(); });
+  RegisterOperation("Play", [this] { Play(); });
+  RegisterOperation("Next", [this] { Next(); });
+  RegisterOperation("PlaySoundButton", [this] { PlaySoundButton(); });
+  RegisterOperation("SwishSound", [this] { SwishSound(); });
+  RegisterOperation("GiveUp", [this] { GiveUp(); });
+}
+
+void AnimationManager::OnEnable() {
+  if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
+  if (gameObject().name() == "MenuComplete")
+    for (int star = 1; star <= kMenuStars; ++star)
+      ShowChild(gameObject(), StarPath(star), false);
+  // The other menus' own steps on showing come with those menus.
+  if (auto* player = gameObject().GetComponent<Animation>(); player && player->HasClip(kShowClip))
+    player->Play(kShowClip);
+}
+
+void AnimationManager::OnFinished() {
+  const std::string& name = gameObject().name();
+  LevelManager* level = LevelManager::THIS.get();
+  if (name == "MenuComplete") {
+    if (level) StartRoutine(ShowStars(level->stars));
+  } else if (name == "PrePlay") {
+    CloseMenu();
+    if (level) level->gameStatus(GameState::WaitForPopup);
+  } else if (name == "PreFailed") {
+    if (level && level->Limit <= 0) level->gameStatus(GameState::GameOver);
+    if (GameObject* video = gameObject().FindChild("Video")) video->SetActive(false);
+    CloseMenu();
+  } else if (HidesItselfWhenShown(name)) {
+    gameObject().SetActive(false);
+  }
+}
+
+void AnimationManager::CloseMenu() {
+  SoundBase::Play(&SoundBase::click);
+  const std::string& name = gameObject().name();
+  LevelManager* level = LevelManager::THIS.get();
+  // The other menus' own steps on closing come with those menus.
+  if (name == "MenuComplete" || name == "MenuFailed") {
+    ShowChild(gameObject(), name == "MenuComplete" ? "Image/Next" : "Image/Again", false);
+    if (level) level->gameStatus(GameState::Map);
+  }
+  if (level && world().sceneName() == "game" && level->gameStatus() == GameState::Pause)
+    level->gameStatus(GameState::WaitAfterClose);
+  SwishSound();
+  gameObject().SetActive(false);
+}
+
+void AnimationManager::Play() {
+  SoundBase::Play(&SoundBase::click);
+  // The level-start and pause menus' play comes with those menus.
+  if (gameObject().name() == "MenuFailed")
+    if (LevelManager* level = LevelManager::THIS.get()) level->gameStatus(GameState::Map);
+}
+
+void AnimationManager::Next() {
+  SoundBase::Play(&SoundBase::click);
+  // Hiding the native ad comes with the ad controller.
+  CloseMenu();
+}
+
+Routine AnimationManager::ShowStars(int stars) {
+  for (int star = 1; star <= stars; ++star) {
+    ShowChild(gameObject(), StarPath(star), true);
+    co_await WaitForSeconds(kStarSeconds);
+    SoundBase::PlayEntry(&SoundBase::star, static_cast<size_t>(star - 1));
+  }
+}
+
+void AnimationManager::PlaySoundButton() {
+  SoundBase::Play(&SoundBase::click);
+}
+
+void AnimationManager::SwishSound() {
+  SoundBase::PlayEntry(&SoundBase::swish, 1);
+}
+
+void AnimationManager::GiveUp() {
+  // The offer's countdown comes with the shops; until then declining ends the offer at once.
+  OnFinished();
+}
+
+}  // namespace m3

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace m3 {
+
+// The behaviour of every popup, chosen by the popup object's name: what happens when it is
+// shown, when its show animation ends and when it is closed.
+class AnimationManager : public Component {
+ public:
+  // The clip the popup's animation player plays each time the popup is shown; an event at its
+  // end calls OnFinished.
+  static constexpr const char* kShowClip = "show";
+
+  bool PlayOnEnable = true;  // the opening swish
+
+  // End of the show animation.
+  void OnFinished();
+  void CloseMenu();
+  // The main button; the "next" button of the level-complete menu.
+  void Play();
+  void Next();
+  void PlaySoundButton();
+  void SwishSound();
+  // The continue offer declined.
+  void GiveUp();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  // The level-complete menu's stars, one every half second.
+  Routine ShowStars(int stars);
+};
+
+}  // namespace m3

@@ -1,0 +1,64 @@
+#include "progress/PrePlay.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
+#include "play/GoalIcons.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr float kFirstIconX = -74.37f;
+constexpr float kSecondIconX = 50.1f;
+
+}  // namespace
+
+void PrePlay::InitTargets() {
+  LevelManager* level = LevelManager::THIS.get();
+  if (!level) return;
+  GameObject* icon1 = ingrObject ? ingrObject->FindChild("Ingr1") : nullptr;
+  GameObject* icon2 = ingrObject ? ingrObject->FindChild("Ingr2") : nullptr;
+  SetShown(blocksObject, false);
+  SetShown(ingrObject, false);
+  SetShown(scoreTargetObject, false);
+  for (auto [icon, x] : {std::pair{icon1, kFirstIconX}, std::pair{icon2, kSecondIconX}}) {
+    if (!icon) continue;
+    icon->SetActive(true);
+    SetLocalX(icon, x);
+  }
+
+  auto& counts = level->ingrCountTarget;
+  if (counts[0] > 0 || counts[1] > 0) {
+    SetShown(blocksObject, false);
+    SetShown(ingrObject, true);
+    const auto sprite = [level](size_t index) {
+      return index < level->ingrediendSprites.size() ? level->ingrediendSprites[index] : nullptr;
+    };
+    if (level->target == Target::INGREDIENT) {
+      MergeEqualGoals(counts, level->ingrTarget);
+      SetIconSprite(icon1, sprite(static_cast<size_t>(level->ingrTarget[0])));
+      SetIconSprite(icon2, sprite(static_cast<size_t>(level->ingrTarget[1])));
+    } else if (level->target == Target::COLLECT) {
+      MergeEqualGoals(counts, level->collectItems);
+      SetIconSprite(icon1, sprite(static_cast<size_t>(level->collectItems[0]) + 2));
+      SetIconSprite(icon2, sprite(static_cast<size_t>(level->collectItems[1]) + 2));
+    }
+    if (counts[0] == 0 && counts[1] > 0) {
+      if (icon1) icon1->SetActive(false);
+      SetLocalX(icon2, 0);
+    } else if (counts[0] > 0 && counts[1] == 0) {
+      if (icon2) icon2->SetActive(false);
+      SetLocalX(icon1, 0);
+    }
+  }
+  if (level->TargetBlocks() > 0) {
+    SetShown(blocksObject, true);
+  } else if (counts[0] == 0 && counts[1] == 0) {
+    SetShown(ingrObject, false);
+    SetShown(blocksObject, false);
+    SetShown(scoreTargetObject, true);
+  }
+}
+
+}  // namespace m3

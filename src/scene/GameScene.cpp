@@ -1,0 +1,69 @@
+#include "scene/GameScene.h"
+
+#include "art/ArtKit.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
+#include "scene/LevelController.h"
+#include "scene/LevelInterface.h"
+#include "scene/PopupParts.h"
+#include "scene/SoundBank.h"
+#include "scene/UiParts.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr Color kBackground = Color::FromBytes(40, 32, 78);
+// Above the level's canvas: floating scores, then the global popups.
+constexpr int kScoreCanvasOrder = 5;
+constexpr int kGlobalCanvasOrder = 10;
+
+// The offer to continue; declining it ends the level.
+void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  const Vector2 size{880, 620};
+  GameObject& offer = AddPopup(world, "PreFailed", canvas, size, PopupShow::Stays);
+  AddImage(world, "Image", offer, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
+  Label& headline = AddLabel(world, "Headline", offer, ui::kMiddle, {0, 180}, {800, 110},
+                             "So close!", 84, ui::kGold);
+  headline.outlineColor = ui::kInk;
+  AddLabel(world, "Text", offer, ui::kMiddle, {0, 40}, {760, 80}, "The level is not finished.", 44,
+           ui::kInk);
+  AddButton(world, "GiveUp", offer, ui::kMiddle, {0, -170}, {420, 140}, sprites.Find(art::kButton),
+            "Give up", 52, [popup = Ref<GameObject>(&offer)] {
+              if (popup)
+                if (auto* manager = popup->GetComponent<AnimationManager>()) manager->GiveUp();
+            });
+}
+
+}  // namespace
+
+void GameScene::Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds) {
+  world.RegisterScene(kName,
+                      [&sprites, sounds](World& built) { BuildGameScene(built, sprites, sounds); });
+}
+
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds) {
+  if (sounds) {
+    CreateSoundBase(world, *sounds);
+    CreateMusicBase(world, *sounds);
+  }
+  world.CreateObject("EventSystem").AddComponent<EventSystem>();
+  GameObject& cameraObject = world.CreateObject("Main Camera");
+  cameraObject.SetTag(Camera::kMainCameraTag);
+  cameraObject.AddComponent<Camera>().background = kBackground;
+
+  LevelManager& controller = CreateLevelController(world, sprites, &cameraObject);
+  GameObject& level = world.CreateObject("Level");
+  controller.Level = &level;
+  BuildLevelInterface(world, sprites, controller, level);
+  AddCanvas(world, "CanvasScore", nullptr, kScoreCanvasOrder);
+  AddPreFailed(world, sprites, AddCanvas(world, "CanvasGlobal", nullptr, kGlobalCanvasOrder));
+  return controller;
+}
+
+}  // namespace m3

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace m3 {
+
+class LevelManager;
+class SoundKit;
+class SpriteLibrary;
+class World;
+
+// The single game scene "game": the level controller on the main camera, the level root with the
+// board and the level's interface, the floating-score canvas and the global canvas with the
+// offer to continue.
+class GameScene {
+ public:
+  static constexpr const char* kName = "game";
+
+  // Registers the scene. `sprites` must be painted already; without `sounds` the game is silent.
+  static void Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds);
+};
+
+// Builds the scene's objects into the running scene; the controller is THIS.
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds);
+
+}  // namespace m3

@@ -1,0 +1,186 @@
+#include "scene/LevelInterface.h"
+
+#include <string>
+
+#include "art/ArtKit.h"
+#include "battle/NormalPlayerProperties.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
+#include "progress/PrePlay.h"
+#include "scene/HelpScreens.h"
+#include "scene/PopupParts.h"
+#include "scene/ResultMenus.h"
+#include "scene/UiParts.h"
+
+namespace m3 {
+
+namespace {
+
+using ui::kMiddle;
+
+// The limit's own colours: white on a plum outline.
+const Color kLimitOutline{0.5803922f, 0.23921569f, 0.37254903f, 1};
+// The collect panel's place; the scene puts every goal panel there.
+const Vector2 kGoalPanelAnchor{-100, -70};
+constexpr float kPraiseSeconds = 0.6f;
+constexpr float kShuffleMessageSeconds = 1.2f;
+constexpr float kGoalBannerSeconds = 1.6f;
+
+struct GoalPanels {
+  GameObject* ingredients = nullptr;
+  GameObject* blocks = nullptr;
+  GameObject* score = nullptr;
+};
+
+Label& AddCount(World& world, const char* name, GameObject& parent, Vector2 position,
+                float fontSize) {
+  Label& count = AddLabel(world, name, parent, kMiddle, position, {200, fontSize * 1.3f}, "",
+                          fontSize, Color::White());
+  count.outlineColor = ui::kInk;
+  return count;
+}
+
+// The three goal panels, one of which a level shows: two goal icons with arrows for ingredients
+// and their counts, the blocks to clear, the score to reach.
+GoalPanels AddGoalPanels(World& world, const SpriteLibrary& sprites, GameObject& parent,
+                         Vector2 position, float iconSize, float iconGap) {
+  GoalPanels panels;
+  const Vector2 size{2 * iconGap + iconSize, iconSize * 1.8f};
+  const float countY = -iconSize * 0.62f;
+  const float countFont = iconSize * 0.4f;
+
+  GameObject& ingredients = AddRect(world, "TargetIngr", parent, kMiddle, position, size);
+  for (int slot = 1; slot <= 2; ++slot) {
+    const std::string index = std::to_string(slot);
+    const float x = slot == 1 ? -iconGap : iconGap;
+    GameObject& icon = AddImage(world, "Ingr" + index, ingredients, kMiddle, {x, iconSize * 0.15f},
+                                {iconSize, iconSize}, nullptr)
+                           .gameObject();
+    Label& arrow =
+        AddLabel(world, "Arrow" + index, icon, kMiddle, {iconSize * 0.42f, -iconSize * 0.3f},
+                 {iconSize * 0.5f, iconSize * 0.5f}, "\u25BC", iconSize * 0.32f, ui::kGold);
+    arrow.outlineColor = ui::kInk;
+    AddCount(world, slot == 1 ? "TargetIngr1" : "TargetIngr2", icon, {0, countY}, countFont);
+  }
+  GameObject& blocks = AddRect(world, "TargetBlocksPanel", parent, kMiddle, position, size);
+  AddImage(world, "Icon", blocks, kMiddle, {0, iconSize * 0.15f}, {iconSize, iconSize},
+           sprites.Find(art::kGoalBlocks));
+  AddCount(world, "TargetBlocks", blocks, {0, countY + iconSize * 0.15f}, countFont);
+  GameObject& score = AddRect(world, "TargetScorePanel", parent, kMiddle, position, size);
+  AddImage(world, "Icon", score, kMiddle, {0, iconSize * 0.15f}, {iconSize, iconSize},
+           sprites.Find(art::kGoalScore));
+  AddCount(world, "TargetScore", score, {0, countY + iconSize * 0.15f}, countFont);
+  for (GameObject* panel : {&ingredients, &blocks, &score})
+    panel->SetActive(false);
+  panels.ingredients = &ingredients;
+  panels.blocks = &blocks;
+  panels.score = &score;
+  return panels;
+}
+
+// The limit on the left, the goal in the middle, the score and its three stars on the right.
+void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& controller,
+                 GameObject& canvas) {
+  GameObject& panel = AddImage(world, "TopPanel", canvas, ui::kTop, {0, -170}, {1040, 300},
+                               sprites.Find(art::kPanel))
+                          .gameObject();
+
+  AddLabel(world, "LimitTitle", panel, kMiddle, {-370, 85}, {240, 50}, "Left", 40, ui::kInk);
+  Label& limit =
+      AddLabel(world, "Limit", panel, kMiddle, {-370, -5}, {240, 120}, "", 96, Color::White());
+  limit.outlineColor = kLimitOutline;
+
+  // The goal panels sit, centred on the panel, where the collect goal anchors its own.
+  GameObject& goal = AddRect(world, "Target", panel, kMiddle,
+                             Vector2{-kGoalPanelAnchor.x, -kGoalPanelAnchor.y}, {360, 260});
+  const GoalPanels panels = AddGoalPanels(world, sprites, goal, kGoalPanelAnchor, 110, 72);
+  controller.ingrObject = panels.ingredients;
+  controller.blocksObject = panels.blocks;
+  controller.scoreTargetObject = panels.score;
+
+  AddLabel(world, "ScoreTitle", panel, kMiddle, {370, 85}, {260, 50}, "Score", 40, ui::kInk);
+  Label& score =
+      AddLabel(world, "Score", panel, kMiddle, {370, 20}, {300, 80}, "", 64, Color::White());
+  score.outlineColor = ui::kInk;
+  Ref<GameObject>* marks[] = {&controller.star1Anim, &controller.star2Anim, &controller.star3Anim};
+  for (int star = 0; star < 3; ++star) {
+    GameObject& slot = AddImage(world, "Star" + std::to_string(star + 1), panel, kMiddle,
+                                {300.0f + 70 * star, -75}, {64, 64}, sprites.Find(art::kStarEmpty))
+                           .gameObject();
+    GameObject& reached =
+        AddImage(world, "Reached", slot, kMiddle, {0, 0}, {64, 64}, sprites.Find(art::kStar))
+            .gameObject();
+    reached.SetActive(false);
+    *marks[star] = &reached;
+  }
+}
+
+// Until the characters join, goal pieces fly into the goal icons.
+void AddCharacterPlaceholders(World& world, LevelManager& controller, GameObject& levelRoot) {
+  GameObject* icons[] = {controller.ingrObject->FindChild("Ingr1"),
+                         controller.ingrObject->FindChild("Ingr2")};
+  Ref<NormalPlayerProperties>* characters[] = {&controller.p1Properties, &controller.p2Properties};
+  for (int i = 0; i < 2; ++i) {
+    auto& character = world.CreateObject("Character" + std::to_string(i + 1), &levelRoot)
+                          .AddComponent<NormalPlayerProperties>();
+    character.Mouth = icons[i];
+    *characters[i] = &character;
+  }
+}
+
+GameObject& AddBanner(World& world, const SpriteLibrary& sprites, std::string name,
+                      GameObject& canvas, const char* text, PopupShow show, float holdSeconds) {
+  GameObject& banner =
+      AddPopup(world, std::move(name), canvas, {900, 220}, show, holdSeconds, false);
+  AddImage(world, "Image", banner, kMiddle, {0, 0}, {900, 220}, sprites.Find(art::kPanel));
+  Label& label = AddLabel(world, "Text", banner, kMiddle, {0, 4}, {860, 180}, text, 84, ui::kGold);
+  label.outlineColor = ui::kInk;
+  return banner;
+}
+
+void AddBanners(World& world, const SpriteLibrary& sprites, LevelManager& controller,
+                GameObject& canvas) {
+  // The end-of-level bonus shows and hides it itself.
+  AddBanner(world, sprites, "PreCompleteBanner", canvas, "Goal reached!", PopupShow::Stays, 0);
+  AddBanner(world, sprites, "NoMoreMatches", canvas, "No moves: shuffling", PopupShow::Passes,
+            kShuffleMessageSeconds);
+  const char* praise[] = {"Sweet!", "Great!", "Wonderful!", "Delicious!"};
+  controller.gratzWords.clear();
+  for (size_t i = 0; i < std::size(praise); ++i)
+    controller.gratzWords.emplace_back(&AddBanner(world, sprites,
+                                                  "gratzWord" + std::to_string(i + 1), canvas,
+                                                  praise[i], PopupShow::Passes, kPraiseSeconds));
+}
+
+// The level's number and goal before play; it closes itself and the board comes in.
+void AddPrePlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  GameObject& popup =
+      AddPopup(world, "PrePlay", canvas, {880, 620}, PopupShow::Passes, kGoalBannerSeconds);
+  AddImage(world, "Image", popup, kMiddle, {0, 0}, {880, 620}, sprites.Find(art::kPanel));
+  Label& level = AddLabel(world, "Level", popup, kMiddle, {0, 215}, {800, 110}, "", 80, ui::kGold);
+  level.outlineColor = ui::kInk;
+  AddLabel(world, "TargetDescription1", popup, kMiddle, {0, 120}, {800, 70}, "", 44, ui::kInk);
+  const GoalPanels panels = AddGoalPanels(world, sprites, popup, {0, -70}, 170, 110);
+  auto& goal = popup.AddComponent<PrePlay>();
+  goal.ingrObject = panels.ingredients;
+  goal.blocksObject = panels.blocks;
+  goal.scoreTargetObject = panels.score;
+}
+
+}  // namespace
+
+void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManager& controller,
+                         GameObject& levelRoot) {
+  GameObject& canvas = AddCanvas(world, "Canvas", &levelRoot, 0);
+  AddTopPanel(world, sprites, controller, canvas);
+  AddCharacterPlaceholders(world, controller, levelRoot);
+  AddBanners(world, sprites, controller, canvas);
+  AddHelpScreens(world, sprites, controller, canvas);
+  AddResultMenus(world, sprites, controller, canvas);
+  AddPrePlay(world, sprites, canvas);
+}
+
+}  // namespace m3

@@ -1,0 +1,102 @@
+#include "scene/ResultMenus.h"
+
+#include <string>
+
+#include "art/ArtKit.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
+#include "scene/PopupParts.h"
+#include "scene/UiParts.h"
+
+namespace m3 {
+
+namespace {
+
+using ui::kMiddle;
+
+const Vector2 kMenuSize{880, 760};
+
+GameObject& AddHeadline(World& world, GameObject& parent, const char* name, Vector2 position,
+                        const char* text, float fontSize) {
+  Label& label = AddLabel(world, name, parent, kMiddle, position, {1000, fontSize * 1.4f}, text,
+                          fontSize, ui::kGold);
+  label.outlineColor = ui::kInk;
+  return label.gameObject();
+}
+
+// A banner over the board while the menu below waits for its buttons.
+GameObject& AddResultBanner(World& world, GameObject& parent, const char* name, const char* text) {
+  GameObject& banner = AddRect(world, name, parent, ui::kTop, {0, -420}, {1000, 200});
+  AddHeadline(world, banner, "Text", {0, 0}, text, 110);
+  banner.SetActive(false);
+  return banner;
+}
+
+// The menu's button calls the menu's own operation, so it acts as the menu decides.
+Button& AddMenuButton(World& world, const SpriteLibrary& sprites, GameObject& menu,
+                      GameObject& image, const char* name, const char* caption,
+                      const char* operation) {
+  Button& button = AddButton(world, name, image, kMiddle, {0, -kMenuSize.y / 2 + 110}, {420, 140},
+                             sprites.Find(art::kButton), caption, 52,
+                             [popup = Ref<GameObject>(&menu), operation] {
+                               if (!popup) return;
+                               if (auto* manager = popup->GetComponent<AnimationManager>())
+                                 manager->CallOperation(operation);
+                             });
+  return button;
+}
+
+GameObject& AddMenu(World& world, const SpriteLibrary& sprites, GameObject& parent,
+                    const char* name, const char* headline, PopupShow show) {
+  GameObject& menu = AddPopup(world, name, parent, kMenuSize, show);
+  GameObject& image =
+      AddImage(world, "Image", menu, kMiddle, {0, -60}, kMenuSize, sprites.Find(art::kPanel))
+          .gameObject();
+  AddHeadline(world, image, "Headline", {0, kMenuSize.y / 2 - 100}, headline, 76);
+  return menu;
+}
+
+}  // namespace
+
+void AddResultMenus(World& world, const SpriteLibrary& sprites, LevelManager& controller,
+                    GameObject& canvas) {
+  GameObject& screens = AddFullRect(world, "AnimatedScreens", canvas);
+  controller.ParentObjectAnimatedScreen = &screens;
+
+  controller.AnimationScreen = &AddResultBanner(world, screens, "CompleteAnimation", "Well done!");
+  GameObject& complete =
+      AddMenu(world, sprites, screens, "MenuComplete", "Level complete", PopupShow::FinishesOpen);
+  GameObject& completeImage = *complete.FindChild("Image");
+  GameObject& stars = AddRect(world, "StarAnchor", completeImage, kMiddle, {0, 60}, {600, 200});
+  for (int star = 1; star <= 3; ++star) {
+    const Vector2 at{-200.0f + 200 * (star - 1), star == 2 ? 30.0f : 0.0f};
+    AddImage(world, "Empty" + std::to_string(star), stars, kMiddle, at, {170, 170},
+             sprites.Find(art::kStarEmpty));
+    AddImage(world, "Star" + std::to_string(star), stars, kMiddle, at, {170, 170},
+             sprites.Find(art::kStar))
+        .gameObject()
+        .SetActive(false);
+  }
+  Label& score = AddLabel(world, "Score", completeImage, kMiddle, {0, -100}, {600, 90}, "", 64,
+                          Color::White());
+  score.outlineColor = ui::kInk;
+  controller.LevelCompleteScreen = &complete;
+  controller.NextButton =
+      &AddMenuButton(world, sprites, complete, completeImage, "Next", "Next", "Next").gameObject();
+
+  controller.LevelFailedAnimation =
+      &AddResultBanner(world, screens, "FailedAnimation", "Level failed");
+  GameObject& failed =
+      AddMenu(world, sprites, screens, "MenuFailed", "Better luck next time", PopupShow::Stays);
+  GameObject& failedImage = *failed.FindChild("Image");
+  controller.LevelFailedScreen = &failed;
+  controller.TryAgainButton =
+      &AddMenuButton(world, sprites, failed, failedImage, "Again", "Continue", "Play").gameObject();
+}
+
+}  // namespace m3

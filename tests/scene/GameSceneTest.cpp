@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "art/ArtKit.h"
+#include "art/SoundKit.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SceneLookup.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+#include "scene/GameScene.h"
+#include "scene/SoundBank.h"
+#include "support/TestWorld.h"
+
+namespace m3 {
+namespace {
+
+// Two collect goals of one colour, so the goal panels merge them.
+constexpr const char* kCollectLevel =
+    "MODE 1\nSIZE 5/5\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 100/200/300\n"
+    "COLLECT COUNT 3/2\nCOLLECT ITEMS 2/2\n"
+    "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
+
+const SpriteLibrary& Art() {
+  static const SpriteLibrary library = [] {
+    SpriteLibrary painted;
+    PaintArtKit(painted, 32);
+    return painted;
+  }();
+  return library;
+}
+
+// The game scene opened on level 4 the way a level opened for testing starts.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() {
+    std::filesystem::create_directories(assets_.path() / "Levels");
+    std::ofstream(assets_.path() / "Levels" / "4.txt") << kCollectLevel;
+    SoundBase::Instance = nullptr;
+    static const SoundKit sounds;
+    CreateSoundBase(world(), sounds);
+    level_ = &BuildGameScene(world(), Art(), nullptr);
+    store().SetInt("OpenLevel", 4);
+    store().SetInt("OpenLevelTest", 1);
+    test_.RunFrames(1);
+  }
+  ~GameSceneTest() override { LevelManager::THIS = nullptr; }
+
+  World& world() { return test_.world(); }
+  Store& store() { return store_.store(); }
+  LevelManager& level() { return *level_; }
+  GameObject* Find(std::string_view root, std::string_view path) {
+    return FindChildOf(world(), root, path);
+  }
+  bool RunUntilState(GameState state, double seconds) {
+    return test_.RunUntil([&] { return level().gameStatus() == state; }, seconds);
+  }
+  void TapOn(const GameObject* button) {
+    ASSERT_TRUE(IsShown(button));
+    test_.Tap(button->transform().position());
+  }
+
+  test::TempFolder assets_;
+  Resources resources_{assets_.path()};
+  test::FreshStore store_;
+  test::TestWorld test_{test::TestWorld::kSeed,
+                        Services{.store = &store_.store(), .resources = &resources_}};
+  LevelManager* level_ = nullptr;
+};
+
+TEST_F(GameSceneTest, TheGoalIsShownBeforePlayThenTheBoardComesIn) {
+  ASSERT_EQ(level().gameStatus(), GameState::PrepareGame);
+  GameObject* prePlay = Find("Canvas", "PrePlay");
+  ASSERT_TRUE(IsShown(prePlay));
+  // The popup merges the two goals of one colour into one centred goal.
+  EXPECT_EQ(level().ingrCountTarget[0], 5);
+  EXPECT_EQ(level().ingrCountTarget[1], 0);
+  GameObject* icon1 = prePlay->FindChild("TargetIngr/Ingr1");
+  GameObject* icon2 = prePlay->FindChild("TargetIngr/Ingr2");
+  EXPECT_TRUE(IsShown(icon1));
+  EXPECT_FALSE(icon2->activeSelf());
+  EXPECT_EQ(icon1->transform().localPosition().x, 0);
+  EXPECT_FALSE(prePlay->FindChild("TargetBlocksPanel")->activeSelf());
+  EXPECT_FALSE(prePlay->FindChild("TargetScorePanel")->activeSelf());
+
+  // The popup closes itself; the board is built and slides in, then play begins.
+  ASSERT_TRUE(RunUntilState(GameState::WaitForPopup, 3));
+  EXPECT_FALSE(prePlay->activeSelf());
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 2));
+  EXPECT_EQ(level().squaresArray.size(), 25u);
+  EXPECT_TRUE(IsShown(level().ingrObject.get()));
+  EXPECT_FALSE(IsShown(level().scoreTargetObject.get()));
+  EXPECT_TRUE(IsShown(world().Find("Limit")));
+}
+
+TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  level().Limit = 0;
+  level().CheckWinLose();
+  ASSERT_EQ(level().gameStatus(), GameState::PreFailed);
+  GameObject* offer = Find("CanvasGlobal", "PreFailed");
+  ASSERT_TRUE(IsShown(offer));
+
+  TapOn(offer->FindChild("GiveUp"));
+  EXPECT_EQ(level().gameStatus(), GameState::GameOver);
+  EXPECT_FALSE(offer->activeSelf());
+  GameObject* menu = level().LevelFailedScreen.get();
+  ASSERT_TRUE(IsShown(menu));
+  EXPECT_EQ(menu->name(), "MenuFailed");
+  EXPECT_FALSE(level().TryAgainButton->activeSelf());
+
+  test_.RunFor(5.1);
+  TapOn(level().TryAgainButton.get());
+  EXPECT_EQ(level().gameStatus(), GameState::Map);
+  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_FALSE(level().GameField->activeSelf());
+}
+
+TEST_F(GameSceneTest, AWinShowsTheCompleteMenuWithItsStarsOneByOne) {
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  level().stars = 2;
+  level().gameStatus(GameState::Win);
+  GameObject* menu = level().LevelCompleteScreen.get();
+  ASSERT_TRUE(IsShown(menu));
+  GameObject* star1 = menu->FindChild("Image/StarAnchor/Star1");
+  GameObject* star2 = menu->FindChild("Image/StarAnchor/Star2");
+  GameObject* star3 = menu->FindChild("Image/StarAnchor/Star3");
+  EXPECT_FALSE(star1->activeSelf());
+
+  ASSERT_TRUE(test_.RunUntil([&] { return star1->activeSelf(); }, 1));
+  EXPECT_FALSE(star2->activeSelf());
+  EXPECT_EQ(test_.audio().PlayedCount("star0"), 0);
+  ASSERT_TRUE(test_.RunUntil([&] { return star2->activeSelf(); }, 1));
+  EXPECT_EQ(test_.audio().PlayedCount("star0"), 1);
+  test_.RunFor(1);
+  EXPECT_EQ(test_.audio().PlayedCount("star1"), 1);
+  EXPECT_FALSE(star3->activeSelf());
+
+  test_.RunFor(4);
+  TapOn(level().NextButton.get());
+  EXPECT_EQ(level().gameStatus(), GameState::Map);
+  EXPECT_FALSE(menu->activeSelf());
+}
+
+}  // namespace
+}  // namespace m3

@@ -6,6 +6,7 @@
 
 #include "art/ArtKit.h"
 #include "platform/Device.h"
+#include "platform/Store.h"
 #include "platform/render/Png.h"
 #include "scene/DemoScene.h"
 #include "support/TestWorld.h"
@@ -48,7 +49,7 @@ class DesktopScreenshotTest : public testing::Test {
   }
 
   // Runs the game under a virtual display; the screenshot, or nullopt with the game's output.
-  std::optional<Image> Screenshot(int frames) {
+  std::optional<Image> Screenshot(int frames, std::string_view flags = "") {
     const auto shot = folder_.path() / "demo.png";
     const auto output = folder_.path() / "output.txt";
     // The software renderer draws the same pixels on every machine. The X11 and D-Bus libraries
@@ -57,9 +58,9 @@ class DesktopScreenshotTest : public testing::Test {
     const std::string command = fmt::format(
         "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
         "xvfb-run -a -s '-screen 0 1280x1024x24' '{}' "
-        "--data-dir '{}' --window {}x{} --screenshot '{}' --frames {} >'{}' 2>&1",
+        "--data-dir '{}' --window {}x{} --screenshot '{}' --frames {} {} >'{}' 2>&1",
         MATCH3_GAME_PROGRAM, (folder_.path() / "data").string(), kWidth, kHeight, shot.string(),
-        frames, output.string());
+        frames, flags, output.string());
     const int status = std::system(command.c_str());
     const std::string printed = ReadWholeFile(output).value_or("");
     EXPECT_EQ(status, 0) << printed;
@@ -105,6 +106,35 @@ TEST_F(DesktopScreenshotTest, DrawsTheDemoSceneInARealWindow) {
     }
   }
   EXPECT_GT(golden, 400) << "golden pixels of the title";
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+TEST_F(DesktopScreenshotTest, StartsALevelStraightAwayWithTheLevelFlag) {
+  // The goal shows for two seconds, then the board slides in for one.
+  const auto shot = Screenshot(260, "--level 1");
+  ASSERT_TRUE(shot);
+  // The level's camera shows 14 units of height; the board's middle cell sits 2 units low.
+  constexpr float kLevelPixelsPerUnit = kHeight / 14.0f;
+  const int middleY = static_cast<int>(kHeight / 2 + 2 * kLevelPixelsPerUnit);
+  const Color background = PixelAt(*shot, 1, kHeight - 2);
+  int boardPixels = 0;
+  for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x) {
+    const Color pixel = PixelAt(*shot, x, middleY);
+    boardPixels += std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
+                       std::abs(pixel.b - background.b) >
+                   0.1f;
+  }
+  EXPECT_GT(boardPixels, 150) << "the board across the middle row";
+
+  // The level was entered the way a level opened for testing is: the flag is used up.
+  Store store(folder_.path() / "data" / "progress.db");
+  EXPECT_EQ(store.GetInt("OpenLevel"), 1);
+  EXPECT_EQ(store.GetInt("OpenLevelTest", -1), 0);
 }
 
 }  // namespace

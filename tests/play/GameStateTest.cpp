@@ -4,7 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "board/Square.h"
 #include "board/TestBoard.h"
+#include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
@@ -147,6 +149,42 @@ TEST_F(GameStates, LevelTwentySixFreezesTimeUntilItsInstructionIsClosed) {
   EXPECT_FALSE(panel.activeSelf());
   EXPECT_EQ(test().world().time().timeScale, 1);
   EXPECT_TRUE(test().log().Contains("CL - 26"));
+}
+
+TEST_F(GameStates, TheBackKeyOverADemoScreenAlsoSkipsThatFramesTouch) {
+  board_.Build(test::LevelText({"10 10 10", "10 10 10"}));
+  level().GenerateNewItems(false);
+  test().RunFor(1.1);  // the pieces' start and the board's slide-in
+  level().currentLevel = 5;
+  level().gameStatus(GameState::Playing);
+  GameObject& demo = test().Create("Demo");
+  level().CurrentHelpScreen = &demo;
+  Item& piece = *board_.At(1, 1).item;
+  const Vector2 screen = test().world().WorldToScreen(piece.transform().position());
+  struct Case {
+    const char* name;
+    bool demoShown;
+    bool backKey;
+    bool dragStarts;
+  };
+  for (const Case& c : {Case{"back key over the demo", true, true, false},
+                        Case{"the demo alone", true, false, true},
+                        Case{"back key with the demo closed", false, true, true}}) {
+    SCOPED_TRACE(c.name);
+    demo.SetActive(c.demoShown);
+    if (c.backKey) {
+      test().runtime().KeyDown(Key::Back);
+      test().RunFrames(1);
+      test().runtime().KeyUp(Key::Back);
+    }
+    test().runtime().PointerDown(screen);  // in the frame of the key's release
+    test().RunFrames(1);
+    EXPECT_EQ(piece.dragThis, c.dragStarts);
+    EXPECT_EQ(level().gameStatus(), GameState::Playing);
+    test().runtime().PointerUp(screen);
+    test().RunFrames(1);
+    EXPECT_FALSE(piece.dragThis);
+  }
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ class LevelManager : public Component, public LevelFileFields {
   Ref<GameObject> scoreTargetObject;
   // Goal icons: 1 and 2 the ingredient kinds, c + 2 the pieces of CollectItems c.
   std::vector<SpriteRef> ingrediendSprites;
+  // Goal texts by goal kind: score, blocks, ingredient, collect.
+  std::vector<std::string> targetDiscriptions;
   std::string popupScore;  // template of the floating score label
   bool showPopupScores = false;
   std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels

@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "progress/Counter_.h"
+#include "progress/MovesLabel.h"
 #include "progress/PrePlay.h"
 #include "scene/HelpScreens.h"
 #include "scene/PopupParts.h"
@@ -21,8 +23,6 @@ namespace {
 
 using ui::kMiddle;
 
-// The limit's own colours: white on a plum outline.
-const Color kLimitOutline{0.5803922f, 0.23921569f, 0.37254903f, 1};
 // The collect panel's place; the scene puts every goal panel there.
 const Vector2 kGoalPanelAnchor{-100, -70};
 constexpr float kPraiseSeconds = 0.6f;
@@ -40,7 +40,16 @@ Label& AddCount(World& world, const char* name, GameObject& parent, Vector2 posi
   Label& count = AddLabel(world, name, parent, kMiddle, position, {200, fontSize * 1.3f}, "",
                           fontSize, Color::White());
   count.outlineColor = ui::kInk;
+  count.gameObject().AddComponent<Counter_>();
   return count;
+}
+
+// Moves or time left, in the limit's own colours.
+void AddLimit(World& world, GameObject& parent, Vector2 position, float fontSize) {
+  AddLabel(world, "Limit", parent, kMiddle, position, {260, fontSize * 1.25f}, "", fontSize,
+           Color::White())
+      .gameObject()
+      .AddComponent<Counter_>();
 }
 
 // The three goal panels, one of which a level shows: two goal icons with arrows for ingredients
@@ -89,9 +98,7 @@ void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& contr
                           .gameObject();
 
   AddLabel(world, "LimitTitle", panel, kMiddle, {-370, 85}, {240, 50}, "Left", 40, ui::kInk);
-  Label& limit =
-      AddLabel(world, "Limit", panel, kMiddle, {-370, -5}, {240, 120}, "", 96, Color::White());
-  limit.outlineColor = kLimitOutline;
+  AddLimit(world, panel, {-370, -5}, 96);
 
   // The goal panels sit, centred on the panel, where the collect goal anchors its own.
   GameObject& goal = AddRect(world, "Target", panel, kMiddle,
@@ -105,6 +112,7 @@ void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& contr
   Label& score =
       AddLabel(world, "Score", panel, kMiddle, {370, 20}, {300, 80}, "", 64, Color::White());
   score.outlineColor = ui::kInk;
+  score.gameObject().AddComponent<Counter_>();
   Ref<GameObject>* marks[] = {&controller.star1Anim, &controller.star2Anim, &controller.star3Anim};
   for (int star = 0; star < 3; ++star) {
     GameObject& slot = AddImage(world, "Star" + std::to_string(star + 1), panel, kMiddle,
@@ -162,8 +170,15 @@ void AddPrePlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) 
   AddImage(world, "Image", popup, kMiddle, {0, 0}, {880, 620}, sprites.Find(art::kPanel));
   Label& level = AddLabel(world, "Level", popup, kMiddle, {0, 215}, {800, 110}, "", 80, ui::kGold);
   level.outlineColor = ui::kInk;
-  AddLabel(world, "TargetDescription1", popup, kMiddle, {0, 120}, {800, 70}, "", 44, ui::kInk);
-  const GoalPanels panels = AddGoalPanels(world, sprites, popup, {0, -70}, 170, 110);
+  level.gameObject().AddComponent<Counter_>();
+  // Shown once the level is read, so the icon knows the kind of limit.
+  auto& limitKind = AddImage(world, "MovesIcon", popup, kMiddle, {-60, 110}, {80, 80},
+                             sprites.Find(art::kGoalMoves))
+                        .gameObject()
+                        .AddComponent<MovesLabel>();
+  limitKind.sprites = {sprites.Find(art::kGoalMoves), sprites.Find(art::kGoalTime)};
+  AddLimit(world, popup, {70, 110}, 64);
+  const GoalPanels panels = AddGoalPanels(world, sprites, popup, {0, -90}, 160, 110);
   auto& goal = popup.AddComponent<PrePlay>();
   goal.ingrObject = panels.ingredients;
   goal.blocksObject = panels.blocks;

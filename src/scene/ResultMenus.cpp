@@ -10,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "progress/AnimationManager.h"
+#include "progress/Counter_.h"
 #include "scene/PopupParts.h"
 #include "scene/UiParts.h"
 
@@ -85,6 +86,7 @@ void AddResultMenus(World& world, const SpriteLibrary& sprites, LevelManager& co
   Label& score = AddLabel(world, "Score", completeImage, kMiddle, {0, -100}, {600, 90}, "", 64,
                           Color::White());
   score.outlineColor = ui::kInk;
+  score.gameObject().AddComponent<Counter_>();
   controller.LevelCompleteScreen = &complete;
   controller.NextButton =
       &AddMenuButton(world, sprites, complete, completeImage, "Next", "Next", "Next").gameObject();

@@ -14,9 +14,11 @@ void PrintUsage(std::ostream& out) {
          "  check FILE|FOLDER...   check level files (a folder: its *.txt files); print\n"
          "                         file:line: message for every problem; exit 1 when any\n"
          "                         file is malformed\n"
-         "  play --level-file FILE [--seed N] [--board LAYOUT] [--swap C,R,DIR]...\n"
-         "       [--random-moves N] [--check-invariants] [--dump]\n"
-         "                         play the level headless and print a JSON report\n"
+         "  play (--level N | --level-file FILE) [--data-dir DIR] [--assets DIR] [--log]\n"
+         "       [--seed N] [--board LAYOUT] [--swap C,R,DIR]... [--random-moves N]\n"
+         "       [--until end] [--check-invariants] [--dump]\n"
+         "                         play the level headless and print a JSON report;\n"
+         "                         with --until end play on until it is won or lost\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     const std::string_view command = arguments.front();
     const std::vector<std::string> operands(arguments.begin() + 1, arguments.end());
     if (command == "check") return m3::RunLevelCheck(operands, std::cout, std::cerr);
-    if (command == "play") return m3::RunPlay(operands, std::cout, std::cerr);
+    if (command == "play") return m3::RunPlay(operands, argv[0], std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

@@ -1,18 +1,21 @@
 #include "app/PlayCommand.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "app/PlayOptions.h"
 #include "app/PlayReport.h"
+#include "app/ProgramSetup.h"
 #include "app/Scenario.h"
 #include "board/LevelFile.h"
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
 #include "platform/Device.h"
-#include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
@@ -20,6 +23,10 @@
 namespace m3 {
 
 namespace {
+
+// Searched moves to end a level with no --random-moves: a moves level spends one per move and a
+// timed one seconds per move, so a level still going after these never ends.
+constexpr int kMostSearchedMoves = 1000;
 
 std::string SwapOutsideBoard(const PlayOptions& options, const LevelManager& level) {
   for (const SwapOrder& swap : options.swaps)
@@ -38,12 +45,79 @@ int LevelNumber(const std::string& path) {
   return problem == std::errc() && end == stem.data() + stem.size() && number > 0 ? number : 1;
 }
 
+// The level's text when it can be read and is well formed; its problems go to `err`.
+std::optional<std::string> ReadLevel(const std::string& path, std::ostream& err) {
+  auto text = ReadWholeFile(path);
+  if (!text) {
+    err << FormatLevelProblem(path, {0, std::string(kLevelFileUnreadable)}) << '\n';
+    return std::nullopt;
+  }
+  const LevelFile file = ParseLevelFile(*text);
+  for (const LevelFileProblem& problem : file.problems)
+    err << FormatLevelProblem(path, problem) << '\n';
+  if (file.HasProblems()) return std::nullopt;
+  return text;
+}
+
+// The store keys a level writes as it ends, with the level the run opened.
+std::vector<StoredValue> StoredValues(const Store& store, int level) {
+  std::vector<StoredValue> values;
+  for (std::string key : {fmt::format("Level.{:03}.StarsCount", level),
+                          fmt::format("Score{}", level), std::string("OpenLevel")}) {
+    const std::optional<int> value =
+        store.HasKey(key) ? std::optional<int>(store.GetInt(key)) : std::nullopt;
+    values.push_back({std::move(key), value});
+  }
+  return values;
+}
+
+struct LevelRun {
+  std::unique_ptr<ProgramSetup> setup;
+  int number = 1;
+};
+
+// The services of the run: the store of --data-dir, else one in a scratch folder so a run never
+// touches the player's progress; the shipped levels, or a folder holding only the level file's
+// copy. None when the level cannot be had, with the reasons in `err`.
+std::optional<LevelRun> OpenLevel(const PlayOptions& options, const char* argv0,
+                                  const ScratchFolder& scratch, std::ostream& err) {
+  CommonOptions common = options.common;
+  if (!common.dataDir) common.dataDir = scratch.path() / "data";
+  LevelRun run;
+  if (options.level) {
+    run.number = *options.level;
+    run.setup = ProgramSetup::Open(common, argv0, err);
+    if (!run.setup) return std::nullopt;
+    const auto path = run.setup->assets() / "Levels" / (std::to_string(run.number) + ".txt");
+    if (!ReadLevel(path.string(), err)) return std::nullopt;
+    return run;
+  }
+  const auto text = ReadLevel(options.levelFile, err);
+  if (!text) return std::nullopt;
+  run.number = LevelNumber(options.levelFile);
+  common.assets = scratch.path() / "assets";
+  std::filesystem::create_directories(*common.assets / "Levels");
+  std::ofstream copy(*common.assets / "Levels" / (std::to_string(run.number) + ".txt"));
+  if (!(copy << *text) || !copy.flush()) {
+    err << "play: cannot copy the level into " << common.assets->string() << '\n';
+    return std::nullopt;
+  }
+  run.setup = ProgramSetup::Open(common, argv0, err);
+  if (!run.setup) return std::nullopt;
+  return run;
+}
+
 }  // namespace
 
-int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostream& out,
+            std::ostream& err) {
   PlayOptions options;
-  if (const std::string error = ParsePlayOptions(args, options); !error.empty()) {
+  if (std::string error = ParsePlayOptions(args, options); !error.empty()) {
     err << "play: " << error << '\n';
+    return 2;
+  }
+  if (options.common.assets && !options.level) {
+    err << "play: --assets goes with --level: --level-file reads only its file\n";
     return 2;
   }
   std::optional<PieceLayout> layout;
@@ -55,31 +129,14 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       return 2;
     }
   }
-  const auto text = ReadWholeFile(options.levelFile);
-  if (!text) {
-    err << FormatLevelProblem(options.levelFile, {0, std::string(kLevelFileUnreadable)}) << '\n';
-    return 1;
-  }
-  const LevelFile file = ParseLevelFile(*text);
-  for (const LevelFileProblem& problem : file.problems)
-    err << FormatLevelProblem(options.levelFile, problem) << '\n';
-  if (file.HasProblems()) return 1;
-
-  // A store and a level folder of its own, so a run never touches the player's progress.
   const ScratchFolder scratch;
-  Store store(scratch.path() / "progress.db");
-  const int number = LevelNumber(options.levelFile);
-  std::filesystem::create_directories(scratch.path() / "Levels");
-  std::ofstream copy(scratch.path() / "Levels" / (std::to_string(number) + ".txt"));
-  if (!(copy << *text) || !copy.flush()) {
-    err << "play: cannot copy the level into " << scratch.path().string() << '\n';
-    return 1;
-  }
-  Resources resources(scratch.path());
-  Scenario scenario(options.seed, Services{.store = &store, .resources = &resources});
+  std::optional<LevelRun> run = OpenLevel(options, argv0, scratch, err);
+  if (!run) return 1;
+
+  Scenario scenario(options.seed, run->setup->services());
   LevelManager& level = scenario.level();
   std::string error;
-  if (!scenario.Start(number, error)) {
+  if (!scenario.Start(run->number, error)) {
     err << "play: " << error << '\n';
     return 1;
   }
@@ -92,11 +149,13 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
 
+  const int searchedMoves = options.randomMoves.value_or(options.untilEnd ? kMostSearchedMoves : 0);
   PlayReport report;
   report.seed = options.seed;
-  report.withReshuffles = options.randomMoves > 0;
+  report.withReshuffles = searchedMoves > 0;
   report.withCells = options.dump;
   report.withInvariants = options.checkInvariants;
+  report.withStored = options.untilEnd;
   if (options.checkInvariants) report.invariants = CheckBoardInvariants(level);
   for (const SwapOrder& order : options.swaps) {
     if (scenario.Ended()) break;
@@ -107,7 +166,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     report.swaps.push_back(std::move(*outcome));
   }
-  for (int move = 0; move < options.randomMoves && !scenario.Ended(); ++move) {
+  for (int move = 0; move < searchedMoves && !scenario.Ended(); ++move) {
     std::optional<SwapOutcome> outcome = scenario.SearchedMove(options.checkInvariants, error);
     if (!outcome) {
       err << "play: " << error << '\n';
@@ -116,6 +175,18 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     report.swaps.push_back(std::move(*outcome));
   }
   report.reshuffles = scenario.reshuffles();
+  report.refusedSearchMoves = scenario.refusedSearchMoves();
+  if (options.untilEnd) {
+    if (!options.randomMoves && !scenario.Ended()) {
+      err << "play: the level did not end after " << kMostSearchedMoves << " searched moves\n";
+      return 1;
+    }
+    if (!scenario.RunToResult(error)) {
+      err << "play: " << error << '\n';
+      return 1;
+    }
+    report.stored = StoredValues(level.world().store(), run->number);
+  }
   PrintPlayReport(level, report, out);
   return 0;
 }

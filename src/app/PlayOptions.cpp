@@ -28,9 +28,24 @@ std::optional<SwapOrder> ParseSwap(const std::string& text) {
   return SwapOrder{*col, *row, direction};
 }
 
+// The flags every program understands go through the common parser; play takes only those that
+// name its folders and its log.
+std::string ParseCommonPlayFlags(const std::vector<std::string>& words, PlayOptions& options) {
+  const std::vector<std::string_view> arguments(words.begin(), words.end());
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (!parsed.error.empty()) return parsed.error;
+  if (!parsed.positional.empty()) return "unknown argument '" + parsed.positional.front() + "'";
+  if (parsed.options.help || parsed.options.version)
+    return std::string(parsed.options.help ? "--help" : "--version") +
+           " is not a flag of play; try 'match3-cli help'";
+  options.common = parsed.options;
+  return {};
+}
+
 }  // namespace
 
 std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options) {
+  std::vector<std::string> common;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -38,6 +53,15 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       options.dump = true;
     } else if (arg == "--check-invariants") {
       options.checkInvariants = true;
+    } else if (arg == "--level") {
+      if (!hasValue) return "--level needs a level number";
+      const auto level = ParseNumber<int>(args[++i]);
+      if (!level || *level < 1) return "--level needs a level number from 1, not '" + args[i] + "'";
+      options.level = level;
+    } else if (arg == "--until") {
+      if (!hasValue) return "--until needs 'end'";
+      if (args[++i] != "end") return "--until takes only 'end', not '" + args[i] + "'";
+      options.untilEnd = true;
     } else if (arg == "--level-file") {
       if (!hasValue) return "--level-file needs a file";
       options.levelFile = args[++i];
@@ -61,12 +85,16 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       const auto moves = ParseNumber<int>(args[++i]);
       if (!moves || *moves < 0)
         return "--random-moves needs a whole number from 0, not '" + args[i] + "'";
-      options.randomMoves = *moves;
+      options.randomMoves = moves;
     } else {
-      return "unknown argument '" + arg + "'";
+      common.push_back(arg);
     }
   }
-  if (options.levelFile.empty()) return "name the level with --level-file FILE";
+  if (std::string error = ParseCommonPlayFlags(common, options); !error.empty()) return error;
+  if (options.level && !options.levelFile.empty())
+    return "--level and --level-file do not go together: name the level once";
+  if (!options.level && options.levelFile.empty())
+    return "name the level with --level N or --level-file FILE";
   return {};
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace m3 {
 
@@ -14,13 +17,18 @@ struct SwapOrder {
 };
 
 struct PlayOptions {
+  std::optional<int> level;  // a shipped level, read from the assets
   std::string levelFile;
   uint64_t seed = 1;
   bool dump = false;
   std::string board;  // a piece layout laid over the filled board
   std::vector<SwapOrder> swaps;
-  int randomMoves = 0;  // moves taken from the possible-move search after the swaps
+  // Moves taken from the possible-move search after the swaps; with untilEnd and none given,
+  // as many as the level takes.
+  std::optional<int> randomMoves;
   bool checkInvariants = false;
+  bool untilEnd = false;  // play on and wait for the result: Win or GameOver
+  CommonOptions common;   // --data-dir, --assets and --log
 };
 
 // The words after "play"; an empty result when they make a valid command, else the reason.

@@ -77,18 +77,40 @@ void PrintSwap(const SwapOutcome& swap, bool withInvariants, std::ostream& out) 
   out << "}";
 }
 
+void PrintStored(const std::vector<StoredValue>& stored, std::ostream& out) {
+  out << "{";
+  for (size_t i = 0; i < stored.size(); ++i) {
+    out << (i ? ", " : "") << Quoted(stored[i].key) << ": ";
+    if (stored[i].value)
+      out << *stored[i].value;
+    else
+      out << "null";
+  }
+  out << "}";
+}
+
 }  // namespace
 
 void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
   out << "{\n  \"format\": \"match3-play/1\",\n  \"seed\": " << report.seed
       << ",\n  \"gameStatus\": " << Quoted(GameStateName(level.gameStatus()))
       << ",\n  \"limitType\": " << Quoted(level.limitType == LIMIT::TIME ? "TIME" : "MOVES")
-      << ",\n  \"Limit\": " << level.Limit << ",\n  \"moveID\": " << level.moveID;
+      << ",\n  \"Limit\": " << level.Limit << ",\n  \"moveID\": " << level.moveID
+      << ",\n  \"level\": " << level.currentLevel << ",\n  \"Score\": " << LevelManager::Score
+      << ",\n  \"stars\": " << level.stars << ",\n  \"ingrCountTarget\": ["
+      << level.ingrCountTarget[0] << ", " << level.ingrCountTarget[1]
+      << "],\n  \"TargetBlocks\": " << level.TargetBlocks();
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);
   }
-  if (report.withReshuffles) out << ",\n  \"reshuffles\": " << report.reshuffles;
+  if (report.withReshuffles)
+    out << ",\n  \"reshuffles\": " << report.reshuffles
+        << ",\n  \"refusedSearchMoves\": " << report.refusedSearchMoves;
+  if (report.withStored) {
+    out << ",\n  \"stored\": ";
+    PrintStored(report.stored, out);
+  }
   out << ",\n  \"swaps\": [";
   for (size_t i = 0; i < report.swaps.size(); ++i) {
     out << (i ? ",\n" : "\n");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/Scenario.h"
@@ -9,14 +11,23 @@ namespace m3 {
 
 class LevelManager;
 
+// A key of the progress store the level writes, and its value; none when the store has no value.
+struct StoredValue {
+  std::string key;
+  std::optional<int> value;
+};
+
 struct PlayReport {
   uint64_t seed = 0;
   std::vector<SwapOutcome> swaps;
   bool withReshuffles = false;
-  int reshuffles = 0;  // boards with no move that were reshuffled
+  int reshuffles = 0;          // boards with no move that were reshuffled
+  int refusedSearchMoves = 0;  // searched moves the swap refused
   bool withCells = false;
   bool withInvariants = false;
   std::vector<std::string> invariants;  // of the board before the first move
+  bool withStored = false;
+  std::vector<StoredValue> stored;  // read back once the level has its result
 };
 
 // The report as JSON (the format is in the README).

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "art/ArtKit.h"
 #include "board/Square.h"
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
 #include "match/PossibleMoveSearch.h"
+#include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/Store.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
-#include "scene/LevelController.h"
+#include "scene/GameScene.h"
 
 namespace m3 {
 
@@ -25,6 +32,13 @@ constexpr double kSettleTimeout = 60;
 // Far past the drag threshold, well short of the next cell.
 constexpr float kDragLength = 0.5f;
 constexpr int kDragSteps = 6;
+// The bonus takes a few seconds per special piece on the board; beyond this it never ends. A
+// timed level runs out its clock first.
+constexpr int kResultSeconds = 300;
+// The offer to continue closes within a second of the press.
+constexpr double kGiveUpTimeout = 5;
+constexpr std::string_view kOfferCanvas = "CanvasGlobal";
+constexpr std::string_view kGiveUpPath = "PreFailed/GiveUp";
 
 Vector3 DragVector(const std::string& direction) {
   if (direction == "left") return {-kDragLength, 0, 0};
@@ -65,6 +79,17 @@ bool InLine(Cell a, Cell b, Cell c) {
   return first == step(cells[1], cells[2]) && (first == Cell{1, 0} || first == Cell{0, 1});
 }
 
+// Rows count from the top.
+constexpr std::pair<const char*, Cell> kSteps[] = {
+    {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+
+// The cell a swap's piece moves into.
+Cell Destination(const SwapOrder& order) {
+  for (const auto& [name, step] : kSteps)
+    if (order.direction == name) return {order.col + step.first, order.row + step.second};
+  return {order.col, order.row};
+}
+
 // The swap that completes the line of a found move: one of its pieces steps into the cell that
 // lines up with the other two.
 std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
@@ -74,8 +99,6 @@ std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
     if (!move[i] || !move[i]->square) return std::nullopt;
     cells[i] = {move[i]->square->col, move[i]->square->row};
   }
-  static const std::pair<const char*, Cell> kSteps[] = {
-      {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
   for (size_t mover = 0; mover < 3; ++mover) {
     const Cell& from = cells[mover];
     const Cell& rest1 = cells[(mover + 1) % 3];
@@ -89,11 +112,79 @@ std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
   return std::nullopt;
 }
 
+// The piece colours of the board by (col, row), kNoPiece where no piece can be swapped.
+constexpr int32_t kNoPiece = -1;
+
+struct ColourGrid {
+  int cols = 0;
+  int rows = 0;
+  std::vector<int32_t> colours;
+  int32_t& at(int col, int row) { return colours[static_cast<size_t>(row * cols + col)]; }
+  int32_t at(int col, int row) const { return colours[static_cast<size_t>(row * cols + col)]; }
+};
+
+ColourGrid ColoursOf(const LevelManager& level) {
+  ColourGrid grid{level.maxCols, level.maxRows, {}};
+  grid.colours.assign(static_cast<size_t>(grid.cols * grid.rows), kNoPiece);
+  for (int row = 0; row < grid.rows; ++row)
+    for (int col = 0; col < grid.cols; ++col)
+      if (const Square* cell = level.GetSquare(col, row, true);
+          cell && cell->item && cell->type != SquareTypes::WIREBLOCK)
+        grid.at(col, row) = cell->item->COLOR;
+  return grid;
+}
+
+bool LinesUpAt(const ColourGrid& grid, int col, int row) {
+  const int32_t colour = grid.at(col, row);
+  if (colour < 0 || colour >= kBombColor) return false;
+  const auto run = [&](int dc, int dr) {
+    int length = 1;
+    for (int sign : {-1, 1})
+      for (int c = col + sign * dc, r = row + sign * dr;
+           c >= 0 && r >= 0 && c < grid.cols && r < grid.rows && grid.at(c, r) == colour;
+           c += sign * dc, r += sign * dr)
+        ++length;
+    return length;
+  };
+  return run(1, 0) >= 3 || run(0, 1) >= 3;
+}
+
+// Every swap with a neighbour to the right or below that lines up three, or that sets off a
+// colour bomb, in board order.
+std::vector<SwapOrder> LineMakingSwaps(const LevelManager& level) {
+  ColourGrid grid = ColoursOf(level);
+  std::vector<SwapOrder> swaps;
+  for (int row = 0; row < grid.rows; ++row)
+    for (int col = 0; col < grid.cols; ++col)
+      for (const auto& [dc, dr, direction] :
+           {std::tuple{1, 0, "right"}, std::tuple{0, 1, "down"}}) {
+        const int c = col + dc;
+        const int r = row + dr;
+        if (c >= grid.cols || r >= grid.rows) continue;
+        int32_t& here = grid.at(col, row);
+        int32_t& there = grid.at(c, r);
+        if (here == kNoPiece || there == kNoPiece) continue;
+        std::swap(here, there);
+        const bool bomb = here == kBombColor || there == kBombColor;
+        if (bomb || LinesUpAt(grid, col, row) || LinesUpAt(grid, c, r))
+          swaps.push_back({col, row, direction});
+        std::swap(here, there);
+      }
+  return swaps;
+}
+
+bool SamePair(const SwapOrder& a, const SwapOrder& b) {
+  const Cell fromA{a.col, a.row};
+  const Cell fromB{b.col, b.row};
+  return (fromA == fromB && Destination(a) == Destination(b)) ||
+         (fromA == Destination(b) && Destination(a) == fromB);
+}
+
 }  // namespace
 
 Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
   PaintArtKit(sprites_, kPieceSize);
-  level_ = &CreateLevelController(runtime_.world(), sprites_);
+  level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
 }
 
 Scenario::~Scenario() {
@@ -102,7 +193,7 @@ Scenario::~Scenario() {
 
 bool Scenario::Start(int number, std::string& error) {
   // As a level opened for testing: the controller's first frame goes from the map straight into
-  // the prepared level; closing the pre-play popup then builds it.
+  // the prepared level; the pre-play popup closes itself and the board is built.
   Store& store = runtime_.world().store();
   store.SetInt("OpenLevel", number);
   store.SetInt("OpenLevelTest", 1);
@@ -111,11 +202,11 @@ bool Scenario::Start(int number, std::string& error) {
     error = "the level was not prepared";
     return false;
   }
-  level_->gameStatus(GameState::WaitForPopup);
   if (!runtime_.RunUntil([&] { return Settled(*level_); }, kStartTimeout)) {
     error = "the board did not become playable";
     return false;
   }
+  CloseInstructions();
   return true;
 }
 
@@ -129,7 +220,71 @@ void Scenario::MakeEndless() {
 
 bool Scenario::Ended() const {
   const GameState state = level_->gameStatus();
-  return state == GameState::Win || state == GameState::GameOver || state == GameState::PreFailed;
+  return HasResult() || state == GameState::PreFailed || state == GameState::PreWinAnimations;
+}
+
+bool Scenario::HasResult() const {
+  const GameState state = level_->gameStatus();
+  return state == GameState::Win || state == GameState::GameOver;
+}
+
+bool Scenario::RunToResult(std::string& error) {
+  for (;;) {
+    const int timeout =
+        kResultSeconds + (level_->limitType == LIMIT::TIME ? std::max(level_->Limit, 0) : 0);
+    // A moves level that has settled in play waits on a move that will not come.
+    const bool stopped = runtime_.RunUntil(
+        [this] {
+          return HasResult() || level_->gameStatus() == GameState::PreFailed ||
+                 (level_->limitType == LIMIT::MOVES && Settled(*level_));
+        },
+        timeout);
+    if (!stopped) {
+      error = "the level had no result after " + std::to_string(timeout) + " s";
+      return false;
+    }
+    if (HasResult()) return true;
+    if (level_->gameStatus() != GameState::PreFailed) {
+      error = "the level still plays with " + std::to_string(level_->Limit) +
+              " moves left after the moves given";
+      return false;
+    }
+    if (!GiveUp(error)) return false;
+  }
+}
+
+bool Scenario::Press(const GameObject* button) {
+  const RectTransform* area = IsShown(button) && button->GetComponent<Button>()
+                                  ? button->GetComponent<RectTransform>()
+                                  : nullptr;
+  if (!area) return false;
+  const Rect rect = area->screenRect();
+  const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  runtime_.PointerDown(centre);
+  runtime_.RunFrame();
+  runtime_.PointerUp(centre);
+  runtime_.RunFrame();
+  return true;
+}
+
+void Scenario::CloseInstructions() {
+  for (const Ref<GameObject>& screen : {level_->CurrentHelpScreen, level_->InstructionPanel})
+    if (IsShown(screen.get())) Press(screen->FindChild("Ok"));
+}
+
+bool Scenario::GiveUp(std::string& error) {
+  const std::string name = std::string(kOfferCanvas) + "/" + std::string(kGiveUpPath);
+  if (!Press(FindChildOf(runtime_.world(), kOfferCanvas, kGiveUpPath))) {
+    error = "the level waits on the offer to continue: there is no button \"" + name +
+            "\" to give up with";
+    return false;
+  }
+  if (!runtime_.RunUntil([this] { return level_->gameStatus() != GameState::PreFailed; },
+                         kGiveUpTimeout)) {
+    error = "pressing \"" + name + "\" did not close the offer to continue";
+    return false;
+  }
+  return true;
 }
 
 bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error) {
@@ -179,7 +334,17 @@ std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::str
         error = "the move search found pieces that no single swap lines up";
         return std::nullopt;
       }
-      return Swap(*order, checkInvariants, error);
+      std::optional<SwapOutcome> outcome = Swap(*order, checkInvariants, error);
+      if (!outcome || outcome->accepted) return outcome;
+      // The search looks at colours only; the swap may still refuse the pair it found (a
+      // package or a bomb with an ingredient). Then another swap that lines up is played.
+      ++refusedSearchMoves_;
+      for (const SwapOrder& next : LineMakingSwaps(*level_)) {
+        if (SamePair(next, *order)) continue;
+        outcome = Swap(next, checkInvariants, error);
+        if (!outcome || outcome->accepted) return outcome;
+      }
+      return outcome;
     }
     ++reshuffles_;
     level_->NoMatches();

@@ -12,6 +12,7 @@
 
 namespace m3 {
 
+class GameObject;
 class LevelManager;
 
 // One line the cascade destroyed: its colour and cells as (col, row).
@@ -45,8 +46,16 @@ class Scenario {
   bool Start(int number, std::string& error);
   // Keeps the level from ending: a limit and goals out of reach, for long runs of moves.
   void MakeEndless();
-  // The level was won or lost (or waits on the offer to continue): no more moves.
+  // The level was won (its bonus may still run) or lost (or waits on the offer to continue): no
+  // more moves.
   bool Ended() const;
+  // The level's result stands: Win or GameOver.
+  bool HasResult() const;
+  // Runs the clock until the level has its result: through the end-of-level bonus to Win, or at
+  // the offer to continue presses its give-up button, which leads to GameOver. False with the
+  // reason when the level still waits on a move, when there is no give-up button, or when no
+  // result comes.
+  bool RunToResult(std::string& error);
   // Presses on the piece at the order's cell, drags it half a cell towards the direction and
   // releases; none, with the reason, when the board does not settle.
   std::optional<SwapOutcome> Swap(const SwapOrder& order, bool checkInvariants, std::string& error);
@@ -54,14 +63,23 @@ class Scenario {
   // reshuffled and counted in reshuffles().
   std::optional<SwapOutcome> SearchedMove(bool checkInvariants, std::string& error);
   int reshuffles() const { return reshuffles_; }
+  // Searched moves the swap refused, each replaced by another swap that lines up.
+  int refusedSearchMoves() const { return refusedSearchMoves_; }
 
  private:
   bool RunUntilSettled(SwapOutcome* outcome, std::string& error);
+  bool GiveUp(std::string& error);
+  // A press and release on a shown button, through the interface's input step; false when there
+  // is no such button.
+  bool Press(const GameObject* button);
+  // Closes the first-time screens with their buttons, as a player reading them would.
+  void CloseInstructions();
 
   HeadlessRuntime runtime_;
   SpriteLibrary sprites_;
   LevelManager* level_ = nullptr;
   int reshuffles_ = 0;
+  int refusedSearchMoves_ = 0;
 };
 
 }  // namespace m3

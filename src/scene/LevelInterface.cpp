@@ -143,7 +143,9 @@ GameObject& AddBanner(World& world, const SpriteLibrary& sprites, std::string na
                       GameObject& canvas, const char* text, PopupShow show, float holdSeconds) {
   GameObject& banner =
       AddPopup(world, std::move(name), canvas, {900, 220}, show, holdSeconds, false);
-  AddImage(world, "Image", banner, kMiddle, {0, 0}, {900, 220}, sprites.Find(art::kPanel));
+  // Play goes on under a banner: it takes no touches.
+  AddImage(world, "Image", banner, kMiddle, {0, 0}, {900, 220}, sprites.Find(art::kPanel))
+      .raycastTarget = false;
   Label& label = AddLabel(world, "Text", banner, kMiddle, {0, 4}, {860, 180}, text, 84, ui::kGold);
   label.outlineColor = ui::kInk;
   return banner;

@@ -1,15 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/PlayCommand.h"
+#include "app/Scenario.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SceneLookup.h"
+#include "platform/Store.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
 namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = (fs::path(__FILE__).parent_path() / "../../assets").lexically_normal();
 
 struct PlayRun {
   int code;
@@ -20,7 +36,7 @@ struct PlayRun {
 PlayRun Play(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunPlay(args, out, err);
+  const int code = RunPlay(args, "match3-cli", out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -91,6 +107,16 @@ TEST(PlayCommand, RefusesMalformedAndMissingFilesWithTheirProblems) {
   const PlayRun unreadable = Play({"--level-file", missing});
   EXPECT_EQ(unreadable.code, 1);
   EXPECT_EQ(unreadable.err, missing + ": cannot be read\n");
+
+  // A level number with no shipped file reads as a missing file.
+  const PlayRun noLevel = Play({"--level", "99", "--assets", kAssets});
+  EXPECT_EQ(noLevel.code, 1);
+  EXPECT_EQ(noLevel.err, (fs::path(kAssets) / "Levels" / "99.txt").string() + ": cannot be read\n");
+
+  const PlayRun noAssets = Play({"--level", "1", "--assets", missing});
+  EXPECT_EQ(noAssets.code, 1);
+  EXPECT_TRUE(Has(noAssets.err, "try --assets DIR")) << noAssets.err;
+  EXPECT_TRUE(noAssets.out.empty());
 }
 
 TEST(PlayCommand, UsageErrorsExitWithTwo) {
@@ -110,6 +136,18 @@ TEST(PlayCommand, UsageErrorsExitWithTwo) {
       {"--level-file", level, "--board", "0 1/2"},
       {"--level-file", level, "--board", "0 1 2"},
       {"--level-file", level, "--board", "0 1 2 3/0 1 2 3/0 1 2 3"},
+      {"--level", "1", "--level-file", level},
+      {"--level-file", level, "--level", "1"},
+      {"--level", "0"},
+      {"--level", "two"},
+      {"--level"},
+      {"--level-file", level, "--until", "win"},
+      {"--level-file", level, "--until", "End"},
+      {"--level-file", level, "--until"},
+      {"--level-file", level, "--data-dir"},
+      {"--level-file", level, "--assets", kAssets},
+      {"--level-file", level, "--help"},
+      {"--level-file", level, "stray"},
   };
   for (const auto& args : cases) {
     const PlayRun run = Play(args);
@@ -117,6 +155,210 @@ TEST(PlayCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(run.err.rfind("play: ", 0), 0u) << run.err;
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+std::string Field(const std::string& report, const std::string& key) {
+  const std::string start = "\"" + key + "\": ";
+  const size_t at = report.find(start);
+  if (at == std::string::npos) return "absent";
+  const size_t from = at + start.size();
+  return report.substr(from, report.find_first_of(",\n", from) - from);
+}
+
+TEST(PlayCommand, ALevelNumberReadsTheShippedLevelAsItsFileWould) {
+  const PlayRun byNumber = Play({"--level", "10", "--assets", kAssets, "--dump"});
+  ASSERT_EQ(byNumber.code, 0) << byNumber.err;
+  EXPECT_TRUE(Has(byNumber.out,
+                  "\"Limit\": 28,\n  \"moveID\": 0,\n  \"level\": 10,\n  "
+                  "\"Score\": 0,\n  \"stars\": 0,\n  \"ingrCountTarget\": [18, 12],\n  "
+                  "\"TargetBlocks\": 0"))
+      << byNumber.out;
+  EXPECT_TRUE(Has(byNumber.out, "\"columns\": 8,\n  \"rows\": 10"));
+  EXPECT_TRUE(Has(byNumber.out, "{\"col\": 1, \"row\": 0, \"kind\": \"NONE\""));
+
+  const PlayRun byFile = Play({"--level-file", kAssets + "/Levels/10.txt", "--dump"});
+  ASSERT_EQ(byFile.code, 0) << byFile.err;
+  EXPECT_EQ(byFile.out, byNumber.out);
+}
+
+// Level 7 (clear 15 blocks in 30 moves) with seed 3 is won in 13 searched moves.
+TEST(PlayCommand, UntilEndPlaysOnThroughTheBonusToTheResultAndWhatItStored) {
+  const std::vector<std::string> level = {"--level", "7", "--assets", kAssets, "--seed", "3"};
+  auto with = [&level](std::vector<std::string> more) {
+    more.insert(more.begin(), level.begin(), level.end());
+    return Play(more);
+  };
+  const PlayRun stopped = with({"--random-moves", "30"});
+  ASSERT_EQ(stopped.code, 0) << stopped.err;
+  EXPECT_EQ(Field(stopped.out, "gameStatus"), "\"PreWinAnimations\"");
+  EXPECT_EQ(Field(stopped.out, "Limit"), "17");
+  EXPECT_EQ(Field(stopped.out, "stored"), "absent");
+
+  const PlayRun ended = with({"--random-moves", "30", "--until", "end"});
+  ASSERT_EQ(ended.code, 0) << ended.err;
+  EXPECT_EQ(Field(ended.out, "gameStatus"), "\"Win\"");
+  EXPECT_EQ(Field(ended.out, "Limit"), "0");  // the left-over moves went into the bonus
+  EXPECT_EQ(Field(ended.out, "moveID"), "13");
+  EXPECT_EQ(Field(ended.out, "TargetBlocks"), "0");
+  EXPECT_EQ(Field(ended.out, "stars"), "1");
+  const std::string score = Field(ended.out, "Score");
+  EXPECT_GT(std::stoi(score), std::stoi(Field(stopped.out, "Score")));  // the bonus scores too
+  EXPECT_TRUE(Has(ended.out, "\"stored\": {\"Level.007.StarsCount\": 1, \"Score7\": " + score +
+                                 ", \"OpenLevel\": 7}"))
+      << ended.out;
+
+  // Without a count the searched moves go on until the level ends: the same game.
+  const PlayRun searched = with({"--until", "end"});
+  ASSERT_EQ(searched.code, 0) << searched.err;
+  EXPECT_EQ(searched.out, ended.out);
+}
+
+TEST(PlayCommand, UntilEndRefusesALevelLeftWaitingForAMove) {
+  const PlayRun run =
+      Play({"--level", "1", "--assets", kAssets, "--random-moves", "2", "--until", "end"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "play: the level still plays with 18 moves left after the moves given\n");
+  EXPECT_TRUE(run.out.empty());
+}
+
+TEST(PlayCommand, TheDataDirStoreGetsTheLevelsKeysAndKeepsThePlayersOthers) {
+  test::TempFolder dataDir;
+  const fs::path file = dataDir.path() / "progress.db";
+  {
+    Store before(file);
+    before.SetInt("Gems", 17);
+    before.SetInt("Level.007.StarsCount", 3);  // an earlier win, which a 1-star win keeps
+    ASSERT_TRUE(before.Save());
+  }
+  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "3", "--until", "end",
+                            "--data-dir", dataDir.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+
+  EXPECT_EQ(Field(run.out, "stars"), "1");
+  const std::string score = Field(run.out, "Score");
+  EXPECT_TRUE(Has(run.out, "\"stored\": {\"Level.007.StarsCount\": 3, \"Score7\": " + score +
+                               ", \"OpenLevel\": 7}"))
+      << run.out;
+  Store after(file);
+  EXPECT_EQ(after.GetInt("Level.007.StarsCount"), 3);
+  EXPECT_EQ(std::to_string(after.GetInt("Score7")), score);
+  EXPECT_EQ(after.GetInt("OpenLevel"), 7);
+  EXPECT_EQ(after.GetInt("Gems"), 17);
+}
+
+// Points the player's data folder at a folder of the test's own, and back afterwards.
+class PlayersDataFolder {
+ public:
+  explicit PlayersDataFolder(const fs::path& folder) {
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+      setenv(name, folder.c_str(), 1);
+    }
+  }
+  ~PlayersDataFolder() {
+    for (const auto& [name, value] : saved_)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(PlayCommand, WithoutADataDirARunLeavesThePlayersDataAlone) {
+  test::TempFolder home;
+  const PlayersDataFolder players(home.path());
+  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "3", "--until", "end"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Field(run.out, "gameStatus"), "\"Win\"");
+  EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+// A level lost on its one move: the limit runs out below the first star.
+constexpr const char* kLosingLevel =
+    "LIMIT 0/1\nCOLOR LIMIT 6\nSTARS 5000/6000/7000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 "
+    "10\n";
+
+class OfferToContinue : public ::testing::Test {
+ protected:
+  OfferToContinue() {
+    fs::create_directories(assets_.path() / "Levels");
+    std::ofstream(assets_.path() / "Levels" / "1.txt") << kLosingLevel;
+  }
+
+  // Plays the one move; the level then waits on the offer to continue.
+  void Lose() {
+    std::string error;
+    ASSERT_TRUE(scenario_.Start(1, error)) << error;
+    ASSERT_TRUE(scenario_.SearchedMove(false, error)) << error;
+    ASSERT_EQ(scenario_.level().gameStatus(), GameState::PreFailed);
+  }
+
+  // The scene's give-up button traded for one that does what `onClick` does.
+  Button& ReplaceGiveUp() {
+    World& world = scenario_.level().world();
+    GameObject* offer = FindChildOf(world, "CanvasGlobal", "PreFailed");
+    world.Destroy(offer->FindChild("GiveUp"));
+    GameObject& giveUp = world.CreateObject("GiveUp", offer);
+    giveUp.AddComponent<RectTransform>().SetSizeDelta({200, 100});
+    giveUp.AddComponent<UiImage>();
+    return giveUp.AddComponent<Button>();
+  }
+
+  test::TempFolder assets_;
+  Resources resources_{assets_.path()};
+  test::FreshStore store_;
+  Scenario scenario_{5, Services{.store = &store_.store(), .resources = &resources_}};
+  std::string error_;
+};
+
+TEST_F(OfferToContinue, TheRunGivesUpThroughTheButtonAndTheLevelIsLost) {
+  Lose();
+  ASSERT_TRUE(scenario_.RunToResult(error_)) << error_;
+  EXPECT_EQ(scenario_.level().gameStatus(), GameState::GameOver);
+  EXPECT_FALSE(IsShown(FindChildOf(scenario_.level().world(), "CanvasGlobal", "PreFailed")));
+  EXPECT_FALSE(store_.store().HasKey("Level.001.StarsCount"));
+}
+
+TEST_F(OfferToContinue, WithoutAWorkingGiveUpButtonTheRunSaysWhy) {
+  World& world = scenario_.level().world();
+  world.Destroy(FindChildOf(world, "CanvasGlobal", "PreFailed/GiveUp"));
+  Lose();
+  EXPECT_FALSE(scenario_.RunToResult(error_));
+  EXPECT_EQ(error_,
+            "the level waits on the offer to continue: there is no button "
+            "\"CanvasGlobal/PreFailed/GiveUp\" to give up with");
+}
+
+TEST_F(OfferToContinue, AGiveUpButtonThatLeavesTheOfferUpIsAnError) {
+  int clicks = 0;
+  ReplaceGiveUp().onClick.AddListener([&clicks] { ++clicks; });
+  Lose();
+  EXPECT_FALSE(scenario_.RunToResult(error_));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(error_,
+            "pressing \"CanvasGlobal/PreFailed/GiveUp\" did not close the offer to continue");
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+// The search finds the package beside the ingredient first, a pair the swap refuses; the bot then
+// plays the next swap that lines up (row 2), and the report counts the refusal.
+TEST(PlayCommand, ASearchedMoveTheSwapRefusesGivesWayToAnotherThatLinesUp) {
+  test::TempFolder folder;
+  const std::string path = WriteLevel(
+      folder, "LIMIT 0/20\nCOLOR LIMIT 6\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 10\n");
+  const PlayRun run =
+      Play({"--level-file", path, "--board", "0p 1 2 3/I 0 0 3/4 5 4 4", "--random-moves", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Field(run.out, "refusedSearchMoves"), "1");
+  EXPECT_EQ(Field(run.out, "moveID"), "1");
+  EXPECT_TRUE(Has(run.out, "{\"col\": 0, \"row\": 2, \"direction\": \"right\", \"accepted\": true"))
+      << run.out;
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ void AddHelpScreens(World& world, const SpriteLibrary& sprites, LevelManager& co
   });
   instruction.SetActive(false);
   controller.InstructionPanel = &instruction;
+
+  // The hint swings it from the middle towards the right.
+  Label& arrow =
+      AddLabel(world, "HintArrow", canvas, kMiddle, {0, 560}, {160, 160}, "\u25B6", 120, ui::kGold);
+  arrow.outlineColor = ui::kInk;
+  arrow.gameObject().SetActive(false);
+  controller.hintArrow = &arrow.gameObject();
 }
 
 }  // namespace m3

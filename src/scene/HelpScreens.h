@@ -8,7 +8,7 @@ class SpriteLibrary;
 class World;
 
 // The first-time screens: the demo templates of levels 1 and 2 (normal and tall screens), the
-// parent they are made under, and the instruction panel of level 26.
+// parent they are made under, and the instruction panel and hint arrow of level 26.
 void AddHelpScreens(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                     GameObject& canvas);
 

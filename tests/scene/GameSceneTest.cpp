@@ -35,17 +35,20 @@ const SpriteLibrary& Art() {
   return library;
 }
 
-// The game scene opened on level 4 the way a level opened for testing starts.
+// The game scene, opening a level the way a level opened for testing starts.
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() {
     std::filesystem::create_directories(assets_.path() / "Levels");
-    std::ofstream(assets_.path() / "Levels" / "4.txt") << kCollectLevel;
+    for (int number : {1, 4, 26})
+      std::ofstream(assets_.path() / "Levels" / (std::to_string(number) + ".txt")) << kCollectLevel;
     SoundBase::Instance = nullptr;
     static const SoundKit sounds;
     CreateSoundBase(world(), sounds);
     level_ = &BuildGameScene(world(), Art(), nullptr);
-    store().SetInt("OpenLevel", 4);
+  }
+  void Open(int number) {
+    store().SetInt("OpenLevel", number);
     store().SetInt("OpenLevelTest", 1);
     test_.RunFrames(1);
   }
@@ -74,6 +77,7 @@ class GameSceneTest : public ::testing::Test {
 };
 
 TEST_F(GameSceneTest, TheGoalIsShownBeforePlayThenTheBoardComesIn) {
+  Open(4);
   ASSERT_EQ(level().gameStatus(), GameState::PrepareGame);
   GameObject* prePlay = Find("Canvas", "PrePlay");
   ASSERT_TRUE(IsShown(prePlay));
@@ -99,6 +103,7 @@ TEST_F(GameSceneTest, TheGoalIsShownBeforePlayThenTheBoardComesIn) {
 }
 
 TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
+  Open(4);
   ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
   level().Limit = 0;
   level().CheckWinLose();
@@ -122,6 +127,7 @@ TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
 }
 
 TEST_F(GameSceneTest, AWinShowsTheCompleteMenuWithItsStarsOneByOne) {
+  Open(4);
   ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
   level().stars = 2;
   level().gameStatus(GameState::Win);
@@ -145,6 +151,38 @@ TEST_F(GameSceneTest, AWinShowsTheCompleteMenuWithItsStarsOneByOne) {
   TapOn(level().NextButton.get());
   EXPECT_EQ(level().gameStatus(), GameState::Map);
   EXPECT_FALSE(menu->activeSelf());
+}
+
+TEST_F(GameSceneTest, LevelOnesDemoClosesWithItsButtonAndIsNotShownAgain) {
+  Open(1);
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  GameObject* demo = level().CurrentHelpScreen.get();
+  ASSERT_TRUE(IsShown(demo));
+  EXPECT_EQ(demo->parent(), level().HelpCanParent.get());
+  TapOn(demo->FindChild("Ok"));
+  EXPECT_FALSE(level().CurrentHelpScreen);
+  EXPECT_EQ(store().GetInt("Demo1"), 1);
+  EXPECT_EQ(store().GetInt("Bomb"), 1);  // the boost the demo grants
+  level().gameStatus(GameState::Playing);  // as after a reshuffle
+  EXPECT_FALSE(level().CurrentHelpScreen);
+}
+
+TEST_F(GameSceneTest, LevelTwentySixWaitsOnItsInstructionThenSwingsTheHintArrow) {
+  Open(26);
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  ASSERT_TRUE(IsShown(level().InstructionPanel.get()));
+  EXPECT_EQ(world().time().timeScale, 0);
+
+  TapOn(level().InstructionPanel->FindChild("Ok"));
+  EXPECT_FALSE(level().InstructionPanel->activeSelf());
+  EXPECT_EQ(world().time().timeScale, 1);
+  GameObject* arrow = level().hintArrow.get();
+  ASSERT_TRUE(IsShown(arrow));
+  const float startX = arrow->transform().localPosition().x;
+  test_.RunFor(0.25);
+  EXPECT_NE(arrow->transform().localPosition().x, startX);
+  test_.RunFor(5);
+  EXPECT_FALSE(arrow->activeSelf());
 }
 
 }  // namespace

@@ -29,4 +29,14 @@ void SetLocalX(GameObject* icon, float x) {
   icon->transform().SetLocalPosition(local);
 }
 
+void CentreSingleGoal(const std::array<int32_t, 2>& counts, GameObject* icon1, GameObject* icon2) {
+  if (counts[0] == 0 && counts[1] > 0) {
+    if (icon1) icon1->SetActive(false);
+    SetLocalX(icon2, 0);
+  } else if (counts[0] > 0 && counts[1] == 0) {
+    if (icon2) icon2->SetActive(false);
+    SetLocalX(icon1, 0);
+  }
+}
+
 }  // namespace m3

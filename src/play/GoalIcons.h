@@ -18,6 +18,9 @@ void SetIconSprite(GameObject* icon, const SpriteRef& sprite);
 std::string IconSpriteName(const GameObject* icon);
 void SetLocalX(GameObject* icon, float x);
 
+// With one goal left its icon alone shows, in the middle.
+void CentreSingleGoal(const std::array<int32_t, 2>& counts, GameObject* icon1, GameObject* icon2);
+
 // Two goals of the same kind are played as one.
 template <class Kind>
 void MergeEqualGoals(std::array<int32_t, 2>& counts, std::array<Kind, 2>& kinds) {

@@ -105,13 +105,7 @@ void LevelManager::InitTargets() {
       collectName1 = IconSpriteName(icon1);
       collectName2 = IconSpriteName(icon2);
     }
-    if (counts[0] == 0 && counts[1] > 0) {
-      if (icon1) icon1->SetActive(false);
-      SetLocalX(icon2, 0);
-    } else if (counts[0] > 0 && counts[1] == 0) {
-      if (icon2) icon2->SetActive(false);
-      SetLocalX(icon1, 0);
-    }
+    CentreSingleGoal(counts, icon1, icon2);
   }
 
   if (TargetBlocks() >= 1) {

@@ -44,13 +44,7 @@ void PrePlay::InitTargets() {
       SetIconSprite(icon1, sprite(static_cast<size_t>(level->collectItems[0]) + 2));
       SetIconSprite(icon2, sprite(static_cast<size_t>(level->collectItems[1]) + 2));
     }
-    if (counts[0] == 0 && counts[1] > 0) {
-      if (icon1) icon1->SetActive(false);
-      SetLocalX(icon2, 0);
-    } else if (counts[0] > 0 && counts[1] == 0) {
-      if (icon2) icon2->SetActive(false);
-      SetLocalX(icon1, 0);
-    }
+    CentreSingleGoal(counts, icon1, icon2);
   }
   if (level->TargetBlocks() > 0) {
     SetShown(blocksObject, true);

@@ -7,6 +7,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "progress/GUIEvents.h"
 
 namespace m3 {
 
@@ -57,7 +58,11 @@ void LevelManager::DevelopmentKeys() {
 bool LevelManager::BackKey() {
   if (!world().input().GetKeyUp(Key::Back)) return false;
   if (IsShown(CurrentHelpScreen.get())) return true;
-  // Pausing from the level comes with the pause menu.
+  if (THIS->gameStatus() == GameState::Playing) {
+    const GameObject* tutorial = Level ? Level->FindChild("TutorialManager") : nullptr;
+    if (!IsShown(tutorial) && GUIEvents::instance) GUIEvents::instance->Pause();
+    return false;
+  }
   if (THIS->gameStatus() != GameState::Map) return false;
   static constexpr const char* kMapMenus[] = {"MenuPlay",     "GemsShop", "BoostShop", "LiveShop",
                                               "BoostWatchAd", "Settings", "Reward",    "Tutorial"};

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
+#include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "play/LevelManager.h"
 #include "progress/SoundBase.h"
 
@@ -38,14 +41,24 @@ void AnimationManager::Awake() {
   RegisterOperation("PlaySoundButton", [this] { PlaySoundButton(); });
   RegisterOperation("SwishSound", [this] { SwishSound(); });
   RegisterOperation("GiveUp", [this] { GiveUp(); });
+  RegisterOperation("PlayTutorial", [this] { PlayTutorial(); });
+  RegisterOperation("BackToMap", [this] { BackToMap(); });
+  RegisterOperation("Info", [this] { Info(); });
+  RegisterOperation("ShowInfo", [this] { ShowInfo(); });
 }
 
 void AnimationManager::OnEnable() {
   if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
-  if (gameObject().name() == "MenuComplete")
+  const std::string& name = gameObject().name();
+  // The ads' layouts of the level-start and level-complete menus come with the ad controller.
+  if (name == "Settings" || name == "MenuPause") {
+    const Store& store = world().store();
+    ShowChild(gameObject(), "Image/Sound/SoundOff", store.GetInt("Sound") == 0);
+    ShowChild(gameObject(), "Image/Music/MusicOff", store.GetInt("Music") == 0);
+  }
+  if (name == "MenuComplete")
     for (int star = 1; star <= kMenuStars; ++star)
       ShowChild(gameObject(), StarPath(star), false);
-  // The other menus' own steps on showing come with those menus.
   if (auto* player = gameObject().GetComponent<Animation>(); player && player->HasClip(kShowClip))
     player->Play(kShowClip);
 }
@@ -55,6 +68,8 @@ void AnimationManager::OnFinished() {
   LevelManager* level = LevelManager::THIS.get();
   if (name == "MenuComplete") {
     if (level) StartRoutine(ShowStars(level->stars));
+  } else if (name == "MenuPause") {
+    if (level && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
   } else if (name == "PrePlay") {
     CloseMenu();
     if (level) level->gameStatus(GameState::WaitForPopup);
@@ -84,9 +99,60 @@ void AnimationManager::CloseMenu() {
 
 void AnimationManager::Play() {
   SoundBase::Play(&SoundBase::click);
-  // The level-start and pause menus' play comes with those menus.
-  if (gameObject().name() == "MenuFailed")
-    if (LevelManager* level = LevelManager::THIS.get()) level->gameStatus(GameState::Map);
+  const std::string& name = gameObject().name();
+  LevelManager* level = LevelManager::THIS.get();
+  if (!level) return;
+  if (name == "MenuPlay") {
+    level->gameStatus(GameState::PrepareGame);
+    CloseMenu();
+  } else if (name == "MenuFailed") {
+    level->gameStatus(GameState::Map);
+  } else if (name == "MenuPause") {
+    CloseMenu();
+    level->isFromPause = true;
+    level->gameStatus(GameState::Playing);
+  }
+}
+
+void AnimationManager::PlayTutorial() {
+  SoundBase::Play(&SoundBase::click);
+  if (LevelManager* level = LevelManager::THIS.get()) level->gameStatus(GameState::Playing);
+}
+
+void AnimationManager::BackToMap() {
+  world().SetTimeScale(1);
+  if (LevelManager* level = LevelManager::THIS.get()) level->gameStatus(GameState::GameOver);
+  CloseMenu();
+}
+
+void AnimationManager::Info() {
+  if (GameObject* tutorial = FindChildOf(world(), "CanvasGlobal", "Tutorial"))
+    tutorial->SetActive(true);
+  CloseMenu();
+}
+
+void AnimationManager::ShowInfo() {
+  if (GameObject* info = FindChildOf(world(), "CanvasGlobal", "BoostInfo")) info->SetActive(true);
+}
+
+void AnimationManager::SoundOff(GameObject& marker) {
+  Switch(marker, SoundBase::Instance ? SoundBase::Instance->audioSource : nullptr, "Sound");
+}
+
+void AnimationManager::MusicOff(GameObject& marker) {
+  GameObject* music = world().Find("Music");
+  Switch(marker, music ? music->GetComponent<AudioSource>() : nullptr, "Music");
+}
+
+void AnimationManager::Switch(GameObject& marker, AudioSource* player, std::string_view key) {
+  const bool turnOff = !marker.activeSelf();
+  const float volume = turnOff ? 0.0f : 1.0f;
+  if (player) player->SetVolume(volume);
+  // The progress controller's sound and music flags join with it.
+  marker.SetActive(turnOff);
+  Store& store = world().store();
+  store.SetInt(key, static_cast<int>(volume));
+  store.Save();
 }
 
 void AnimationManager::Next() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Component.h"
 
 namespace m3 {
 
 // The behaviour of every popup, chosen by the popup object's name: what happens when it is
 // shown, when its show animation ends and when it is closed.
+class GameObject;
+
 class AnimationManager : public Component {
  public:
   // The clip the popup's animation player plays each time the popup is shown; an event at its
@@ -20,6 +24,14 @@ class AnimationManager : public Component {
   // The main button; the "next" button of the level-complete menu.
   void Play();
   void Next();
+  void PlayTutorial();
+  // Leaves the level from the pause menu.
+  void BackToMap();
+  void Info();
+  void ShowInfo();
+  // The sound and music switches; the marker is the "off" sign over the switch.
+  void SoundOff(GameObject& marker);
+  void MusicOff(GameObject& marker);
   void PlaySoundButton();
   void SwishSound();
   // The continue offer declined.
@@ -30,6 +42,8 @@ class AnimationManager : public Component {
   void OnEnable() override;
 
  private:
+  // A switch: the marker shown means the channel is off; the new volume is stored under `key`.
+  void Switch(GameObject& marker, class AudioSource* player, std::string_view key);
   // The level-complete menu's stars, one every half second.
   Routine ShowStars(int stars);
 };

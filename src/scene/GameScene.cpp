@@ -10,6 +10,7 @@
 #include "progress/AnimationManager.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
+#include "scene/Menus.h"
 #include "scene/PopupParts.h"
 #include "scene/SoundBank.h"
 #include "scene/UiParts.h"
@@ -62,7 +63,9 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   controller.Level = &level;
   BuildLevelInterface(world, sprites, controller, level);
   AddCanvas(world, "CanvasScore", nullptr, kScoreCanvasOrder);
-  AddPreFailed(world, sprites, AddCanvas(world, "CanvasGlobal", nullptr, kGlobalCanvasOrder));
+  GameObject& canvasGlobal = AddCanvas(world, "CanvasGlobal", nullptr, kGlobalCanvasOrder);
+  AddMenus(world, sprites, controller, canvasGlobal);
+  AddPreFailed(world, sprites, canvasGlobal);
   return controller;
 }
 

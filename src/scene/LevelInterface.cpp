@@ -10,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "progress/Counter_.h"
+#include "progress/GUIEvents.h"
 #include "progress/MovesLabel.h"
 #include "progress/PrePlay.h"
 #include "scene/HelpScreens.h"
@@ -193,6 +194,10 @@ void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManage
                          GameObject& levelRoot) {
   GameObject& canvas = AddCanvas(world, "Canvas", &levelRoot, 0);
   AddTopPanel(world, sprites, controller, canvas);
+  AddButton(world, "PauseButton", canvas, {0, 0}, {90, 85}, {120, 120}, sprites.Find(art::kButton),
+            "II", 48, [] {
+              if (GUIEvents::instance) GUIEvents::instance->Pause();
+            });
   AddCharacterPlaceholders(world, controller, levelRoot);
   AddBanners(world, sprites, controller, canvas);
   AddHelpScreens(world, sprites, controller, canvas);

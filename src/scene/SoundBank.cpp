@@ -38,7 +38,8 @@ SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
 }
 
 MusicBase& CreateMusicBase(World& world, SoundKit& kit) {
-  auto& player = world.CreateObject("MusicBase").AddComponent<MusicBase>();
+  // The music switch finds the player by this name.
+  auto& player = world.CreateObject("Music").AddComponent<MusicBase>();
   player.music = {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
                   kit.Music(MusicPiece::Boss)};
   return player;

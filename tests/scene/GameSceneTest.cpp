@@ -11,7 +11,10 @@
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Label.h"
 #include "play/LevelManager.h"
+#include "progress/GUIEvents.h"
 #include "progress/SoundBase.h"
 #include "scene/GameScene.h"
 #include "scene/SoundBank.h"
@@ -162,7 +165,7 @@ TEST_F(GameSceneTest, LevelOnesDemoClosesWithItsButtonAndIsNotShownAgain) {
   TapOn(demo->FindChild("Ok"));
   EXPECT_FALSE(level().CurrentHelpScreen);
   EXPECT_EQ(store().GetInt("Demo1"), 1);
-  EXPECT_EQ(store().GetInt("Bomb"), 1);  // the boost the demo grants
+  EXPECT_EQ(store().GetInt("Bomb"), 1);    // the boost the demo grants
   level().gameStatus(GameState::Playing);  // as after a reshuffle
   EXPECT_FALSE(level().CurrentHelpScreen);
 }
@@ -183,6 +186,79 @@ TEST_F(GameSceneTest, LevelTwentySixWaitsOnItsInstructionThenSwingsTheHintArrow)
   EXPECT_NE(arrow->transform().localPosition().x, startX);
   test_.RunFor(5);
   EXPECT_FALSE(arrow->activeSelf());
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+TEST_F(GameSceneTest, ThePauseMenuFreezesTheLevelAndResumesOrLeavesIt) {
+  Open(4);
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  GameObject* pause = Find("CanvasGlobal", "MenuPause");
+  TapOn(Find("Canvas", "PauseButton"));
+  ASSERT_TRUE(IsShown(pause));
+  ASSERT_TRUE(RunUntilState(GameState::Pause, 1));
+  EXPECT_EQ(world().time().timeScale, 0);
+
+  // A second press while the menu is up only clicks.
+  level().gameStatus(GameState::Playing);
+  const int clicks = test_.audio().PlayedCount("click");
+  GUIEvents::instance->Pause();
+  EXPECT_EQ(test_.audio().PlayedCount("click"), clicks + 1);
+  EXPECT_EQ(level().gameStatus(), GameState::Playing);
+  level().gameStatus(GameState::Pause);
+
+  TapOn(pause->FindChild("Image/Continue"));
+  EXPECT_FALSE(pause->activeSelf());
+  EXPECT_EQ(level().gameStatus(), GameState::Playing);
+  EXPECT_EQ(world().time().timeScale, 1);
+
+  TapOn(Find("Canvas", "PauseButton"));
+  ASSERT_TRUE(RunUntilState(GameState::Pause, 1));
+  TapOn(pause->FindChild("Image/Leave"));
+  EXPECT_EQ(level().gameStatus(), GameState::GameOver);
+  EXPECT_EQ(world().time().timeScale, 1);
+  EXPECT_TRUE(IsShown(level().LevelFailedScreen.get()));
+}
+
+TEST_F(GameSceneTest, TheSoundSwitchShowsItsMarkerAndStoresTheVolume) {
+  Open(4);
+  store().SetInt("Sound", 0);
+  store().SetInt("Music", 1);
+  GUIEvents::instance->Settings();
+  GameObject* settings = Find("CanvasGlobal", "Settings");
+  ASSERT_TRUE(IsShown(settings));
+  GameObject* soundOff = settings->FindChild("Image/Sound/SoundOff");
+  EXPECT_TRUE(soundOff->activeSelf());
+  EXPECT_FALSE(settings->FindChild("Image/Music/MusicOff")->activeSelf());
+
+  TapOn(settings->FindChild("Image/Sound"));
+  EXPECT_FALSE(soundOff->activeSelf());
+  EXPECT_EQ(store().GetInt("Sound"), 1);
+  EXPECT_EQ(SoundBase::Instance->audioSource->volume(), 1);
+  TapOn(settings->FindChild("Image/Sound"));
+  EXPECT_TRUE(soundOff->activeSelf());
+  EXPECT_EQ(store().GetInt("Sound"), 0);
+  EXPECT_EQ(SoundBase::Instance->audioSource->volume(), 0);
+  // Saved as it changes: the next start reads it.
+  EXPECT_EQ(store_.Reopen().GetInt("Sound", -1), 0);
+}
+
+TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {
+  store().SetInt("OpenLevel", 4);
+  test_.RunFrames(1);
+  ASSERT_EQ(level().gameStatus(), GameState::Map);
+  GameObject* menu = Find("CanvasGlobal", "MenuPlay");
+  menu->SetActive(true);
+  test_.RunFrames(2);
+  EXPECT_EQ(menu->FindChild("Image/Level")->GetComponent<Label>()->text, "Level - 4");
+  TapOn(menu->FindChild("Image/Play"));
+  EXPECT_EQ(level().gameStatus(), GameState::PrepareGame);
+  EXPECT_EQ(level().currentLevel, 4);
+  EXPECT_FALSE(menu->activeSelf());
 }
 
 }  // namespace

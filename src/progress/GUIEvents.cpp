@@ -1,0 +1,31 @@
+#include "progress/GUIEvents.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
+#include "platform/World.h"
+#include "play/LevelManager.h"
+#include "progress/SoundBase.h"
+
+namespace m3 {
+
+void GUIEvents::Awake() {
+  instance = this;
+  RegisterOperation("Pause", [this] { Pause(); });
+  RegisterOperation("Settings", [this] { Settings(); });
+}
+
+void GUIEvents::Pause() {
+  SoundBase::Play(&SoundBase::click);
+  const LevelManager* level = LevelManager::THIS.get();
+  if (!level || level->gameStatus() != GameState::Playing || IsShown(MenuPause.get())) return;
+  // The pause screen's native ad comes with the ad controller.
+  SetShown(MenuPause, true);
+}
+
+void GUIEvents::Settings() {
+  SoundBase::Play(&SoundBase::click);
+  if (GameObject* settings = FindChildOf(world(), "CanvasGlobal", "Settings"))
+    settings->SetActive(true);
+}
+
+}  // namespace m3

@@ -1,0 +1,26 @@
+#include "progress/HelpPopup.h"
+
+#include "platform/GameObject.h"
+#include "platform/animation/Tween.h"
+#include "play/LevelManager.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr float kArrowX = 180;
+constexpr float kArrowSeconds = 0.5f;
+
+}  // namespace
+
+void HelpPopup::Start() {
+  if (LevelManager* level = LevelManager::THIS.get()) level->DragBlocked(true);
+  if (arrow)
+    Tween::MoveLocalX(*arrow, kArrowX, kArrowSeconds).SetLoops(Tween::kForever, LoopType::PingPong);
+}
+
+void HelpPopup::NextButtonUp() {
+  gameObject().SetActive(false);
+}
+
+}  // namespace m3

@@ -1,0 +1,129 @@
+#include "scene/Menus.h"
+
+#include <string>
+
+#include "art/ArtKit.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
+#include "progress/Counter_.h"
+#include "progress/GUIEvents.h"
+#include "scene/PopupParts.h"
+#include "scene/UiParts.h"
+
+namespace m3 {
+
+namespace {
+
+using ui::kMiddle;
+
+const Vector2 kMenuSize{900, 1100};
+const Vector2 kButtonSize{400, 140};
+
+// Each goal kind's words; "Get" is followed by the first star's score.
+const char* const kGoalTexts[] = {"Get points", "Clear every block", "Bring down!",
+                                  "Collect the pieces"};
+
+// A button that runs one of the popup's own operations.
+Button& AddPopupButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
+                       GameObject& parent, const char* name, Vector2 position, const char* caption,
+                       const char* operation) {
+  return AddButton(world, name, parent, kMiddle, position, kButtonSize, sprites.Find(art::kButton),
+                   caption, 52, [menu = Ref<GameObject>(&popup), operation] {
+                     if (!menu) return;
+                     if (auto* manager = menu->GetComponent<AnimationManager>())
+                       manager->CallOperation(operation);
+                   });
+}
+
+GameObject& AddMenuPanel(World& world, const SpriteLibrary& sprites, GameObject& menu,
+                         const char* headlineName, const char* headline, Vector2 size) {
+  GameObject& image =
+      AddImage(world, "Image", menu, kMiddle, {0, 0}, size, sprites.Find(art::kPanel)).gameObject();
+  Label& title = AddLabel(world, headlineName, image, kMiddle, {0, size.y / 2 - 110}, {800, 110},
+                          headline, 76, ui::kGold);
+  title.outlineColor = ui::kInk;
+  return image;
+}
+
+// A sound or music switch: its "off" marker shows while the channel is off.
+void AddSwitch(World& world, const SpriteLibrary& sprites, GameObject& menu, GameObject& image,
+               const char* name, const char* marker, Vector2 position, bool sound) {
+  Button& button = AddButton(world, name, image, kMiddle, position, {300, 130},
+                             sprites.Find(art::kButton), name, 48, [] {});
+  GameObject& off = AddImage(world, marker, button.gameObject(), kMiddle, {110, 30}, {70, 70},
+                             sprites.Find(art::kLock))
+                        .gameObject();
+  off.SetActive(false);
+  button.onClick.AddListener([menu = Ref<GameObject>(&menu), off = Ref<GameObject>(&off), sound] {
+    if (!menu || !off) return;
+    auto* manager = menu->GetComponent<AnimationManager>();
+    if (!manager) return;
+    if (sound)
+      manager->SoundOff(*off);
+    else
+      manager->MusicOff(*off);
+  });
+}
+
+void AddSwitches(World& world, const SpriteLibrary& sprites, GameObject& menu, GameObject& image,
+                 float y) {
+  AddSwitch(world, sprites, menu, image, "Sound", "SoundOff", {-170, y}, true);
+  AddSwitch(world, sprites, menu, image, "Music", "MusicOff", {170, y}, false);
+}
+
+void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  GameObject& menu = AddPopup(world, "MenuPlay", canvas, kMenuSize, PopupShow::FinishesOpen);
+  // The headline names the level.
+  GameObject& image = AddMenuPanel(world, sprites, menu, "Level", "", kMenuSize);
+  image.FindChild("Level")->AddComponent<Counter_>();
+  Label& goal = AddLabel(world, "TargetDescription1", image, kMiddle, {0, 170}, {820, 320}, "", 64,
+                         Color::White());
+  goal.outlineColor = ui::kInk;
+  goal.wrap = true;
+  goal.gameObject().AddComponent<Counter_>();
+  AddLabel(world, "BestScore", image, kMiddle, {0, -60}, {820, 80}, "", 52, ui::kInk)
+      .gameObject()
+      .AddComponent<Counter_>();
+  AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200});
+  AddPopupButton(world, sprites, menu, image, "Play", {0, -kMenuSize.y / 2 + 140}, "Play", "Play");
+  AddPopupButton(world, sprites, menu, image, "Close", {0, -kMenuSize.y / 2 + 300}, "Close",
+                 "CloseMenu");
+}
+
+void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  const Vector2 size{900, 700};
+  GameObject& menu = AddPopup(world, "Settings", canvas, size, PopupShow::Stays);
+  GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Settings", size);
+  AddSwitches(world, sprites, menu, image, 60);
+  AddPopupButton(world, sprites, menu, image, "Close", {0, -size.y / 2 + 120}, "Close",
+                 "CloseMenu");
+}
+
+GameObject& AddMenuPause(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  const Vector2 size{900, 900};
+  GameObject& menu = AddPopup(world, "MenuPause", canvas, size, PopupShow::FinishesOpen);
+  GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Paused", size);
+  AddSwitches(world, sprites, menu, image, 180);
+  AddPopupButton(world, sprites, menu, image, "Continue", {0, -60}, "Continue", "Play");
+  AddPopupButton(world, sprites, menu, image, "Leave", {0, -240}, "Leave level", "BackToMap");
+  return menu;
+}
+
+}  // namespace
+
+void AddMenus(World& world, const SpriteLibrary& sprites, LevelManager& controller,
+              GameObject& canvasGlobal) {
+  controller.targetDiscriptions.assign(std::begin(kGoalTexts), std::end(kGoalTexts));
+  AddMenuPlay(world, sprites, canvasGlobal);
+  AddSettings(world, sprites, canvasGlobal);
+  GameObject& pause = AddMenuPause(world, sprites, canvasGlobal);
+  auto& events = world.CreateObject("GUIEvents").AddComponent<GUIEvents>();
+  events.MenuPause = &pause;
+}
+
+}  // namespace m3

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/ArtKit.h"
+#include "art/SoundKit.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
@@ -15,6 +16,22 @@ void BM_PaintArtKit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintArtKit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+// Every sound effect and the three music loops, synthesised as when the game scene is built.
+void BM_SynthesiseSoundKit(benchmark::State& state) {
+  for (auto _ : state) {
+    SoundKit kit;
+    for (MusicPiece piece : {MusicPiece::Map, MusicPiece::Level, MusicPiece::Boss})
+      benchmark::DoNotOptimize(kit.Music(piece).get());
+  }
+}
+BENCHMARK(BM_SynthesiseSoundKit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace m3

@@ -112,6 +112,9 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
     } else if (argument == "--screenshot") {
       if (!hasValue || arguments[i + 1].empty()) return fail("--screenshot needs a file");
       options.screenshot = std::filesystem::path(arguments[++i]);
+    } else if (argument == "--screenshots") {
+      if (!hasValue || arguments[i + 1].empty()) return fail("--screenshots needs a folder");
+      options.screenshots = std::filesystem::path(arguments[++i]);
     } else if (argument == "--frames" || argument == "--bench-frames") {
       const std::string_view text = hasValue ? arguments[++i] : "";
       const auto count = WholeNumber<int>(text);
@@ -134,8 +137,10 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
   if (options.frames && options.benchFrames) {
     return fail("--frames and --bench-frames do not go together");
   }
-  if (options.headless && (options.screenshot || options.frames || options.benchFrames)) {
-    return fail("--headless opens no window: it does not go with --screenshot or the frame counts");
+  if (options.headless &&
+      (options.screenshot || options.screenshots || options.frames || options.benchFrames)) {
+    return fail(
+        "--headless opens no window: it does not go with the screenshots or the frame counts");
   }
   if (options.headless && options.level) {
     return fail("--headless runs the demo: it does not go with --level");
@@ -166,6 +171,7 @@ std::string GameOptionsHelp() {
          "  --fullscreen         start in fullscreen (F11 switches while playing; the choice\n"
          "                       is kept)\n"
          "  --screenshot FILE    write a PNG of the window after the last frame\n"
+         "  --screenshots DIR    F12 writes a PNG of the window into DIR (shot-001.png, ...)\n"
          "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
          "  --bench-frames N     run N frames as fast as possible, then print the median and\n"
          "                       95th-percentile frame times\n"

@@ -37,12 +37,13 @@ struct GameOptions {
   CommonOptions common;
   int windowWidth = 540;  // --window WxH
   int windowHeight = 960;
-  bool fullscreen = false;                          // --fullscreen
-  bool headless = false;                            // --headless
-  std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
-  std::optional<int> frames;                        // --frames N
-  std::optional<int> benchFrames;                   // --bench-frames N
-  std::optional<int> level;                         // --level N
+  bool fullscreen = false;                           // --fullscreen
+  bool headless = false;                             // --headless
+  std::optional<std::filesystem::path> screenshot;   // --screenshot FILE
+  std::optional<std::filesystem::path> screenshots;  // --screenshots DIR
+  std::optional<int> frames;                         // --frames N
+  std::optional<int> benchFrames;                    // --bench-frames N
+  std::optional<int> level;                          // --level N
 };
 
 struct ParsedGameCommandLine {

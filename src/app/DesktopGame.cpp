@@ -88,6 +88,11 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
       options.benchFrames.value_or(options.frames.value_or(options.screenshot ? 1 : 0));
   run.paced = !options.benchFrames;
   run.screenshot = options.screenshot;
+  run.screenshotFolder = options.screenshots;
+  if (options.screenshots) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*options.screenshots, ignored);
+  }
   const RunResult result = app->Run(world, run);
 
   if (options.benchFrames) {

@@ -87,6 +87,8 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--fulscreen"}, "unknown flag '--fulscreen'"},
       {{"level1"}, "unexpected argument 'level1'"},
+      {{"--screenshots"}, "--screenshots needs a folder"},
+      {{"--screenshots", "shots", "--headless"}, "--headless opens no window"},
       {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
       {{"--level"}, "not ''"},
       {{"--level", "2", "--headless"}, "--headless runs the demo"},

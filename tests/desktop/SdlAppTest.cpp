@@ -34,7 +34,8 @@ class SdlAppTest : public testing::Test {
     DemoScene::Register(world, sprites);
     world.LoadScene(DemoScene::kName);
     const auto file = folder_.path() / "shot.png";
-    const RunResult result = app->Run(world, {.frameLimit = 4, .paced = false, .screenshot = file});
+    const RunResult result = app->Run(
+        world, {.frameLimit = 4, .paced = false, .screenshot = file, .screenshotFolder = {}});
     EXPECT_EQ(result.frames, 4);
     EXPECT_EQ(result.frameMilliseconds.size(), 4u);
     EXPECT_TRUE(result.screenshotWritten);

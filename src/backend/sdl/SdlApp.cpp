@@ -98,6 +98,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t previous = SDL_GetPerformanceCounter();
   double averageInterval = 1 / kFramesPerSecond;
+  int shots = 0;
   for (int frame = 0; options.frameLimit == 0 || frame < options.frameLimit; ++frame) {
     const uint64_t start = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(start - previous) / frequency;
@@ -109,9 +110,15 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
     if (!running) break;
 
     const bool last = frame + 1 == options.frameLimit;
-    if (last && options.screenshot) frameRenderer_->DrawNextFrame();
+    const bool shotAsked = screenshotAsked_ && options.screenshotFolder;
+    screenshotAsked_ = false;
+    if ((last && options.screenshot) || shotAsked) frameRenderer_->DrawNextFrame();
     world.Frame(frame == 0 ? 0 : delta);
     if (last && options.screenshot) result.screenshotWritten = WriteScreenshot(*options.screenshot);
+    if (shotAsked) {
+      const auto file = *options.screenshotFolder / fmt::format("shot-{:03}.png", ++shots);
+      if (!WriteScreenshot(file)) Log::Write(fmt::format("Could not write {}", file.string()));
+    }
     if (frameRenderer_->drawn()) SDL_RenderPresent(renderer_);
     result.frameMilliseconds.push_back(
         1000 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
@@ -174,6 +181,10 @@ bool SdlApp::HandleEvent(const SDL_Event& event, World& world) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11) {
         if (!event.key.repeat) ToggleFullscreen(world);
+        return true;
+      }
+      if (event.key.keysym.sym == SDLK_F12) {
+        if (!event.key.repeat) screenshotAsked_ = true;
         return true;
       }
       break;

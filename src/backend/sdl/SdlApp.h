@@ -27,6 +27,8 @@ struct RunOptions {
   int frameLimit = 0;  // 0: until the window is closed
   bool paced = true;   // vsync or about 60 frames a second; else as fast as possible
   std::optional<std::filesystem::path> screenshot;  // written after the last frame
+  // F12 writes the next frame there as shot-001.png, shot-002.png, ...
+  std::optional<std::filesystem::path> screenshotFolder;
 };
 
 struct RunResult {
@@ -73,6 +75,7 @@ class SdlApp {
   WindowGeometry geometry_;
   bool vsync_ = false;
   bool focused_ = true;
+  bool screenshotAsked_ = false;  // F12 was pressed
   bool minimized_ = false;
   bool paused_ = false;
   uint64_t nextFrameDue_ = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
+#include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
 #include "board/Square.h"
 #include "match/BoardInvariants.h"
@@ -110,67 +110,6 @@ std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
     }
   }
   return std::nullopt;
-}
-
-// The piece colours of the board by (col, row), kNoPiece where no piece can be swapped.
-constexpr int32_t kNoPiece = -1;
-
-struct ColourGrid {
-  int cols = 0;
-  int rows = 0;
-  std::vector<int32_t> colours;
-  int32_t& at(int col, int row) { return colours[static_cast<size_t>(row * cols + col)]; }
-  int32_t at(int col, int row) const { return colours[static_cast<size_t>(row * cols + col)]; }
-};
-
-ColourGrid ColoursOf(const LevelManager& level) {
-  ColourGrid grid{level.maxCols, level.maxRows, {}};
-  grid.colours.assign(static_cast<size_t>(grid.cols * grid.rows), kNoPiece);
-  for (int row = 0; row < grid.rows; ++row)
-    for (int col = 0; col < grid.cols; ++col)
-      if (const Square* cell = level.GetSquare(col, row, true);
-          cell && cell->item && cell->type != SquareTypes::WIREBLOCK)
-        grid.at(col, row) = cell->item->COLOR;
-  return grid;
-}
-
-bool LinesUpAt(const ColourGrid& grid, int col, int row) {
-  const int32_t colour = grid.at(col, row);
-  if (colour < 0 || colour >= kBombColor) return false;
-  const auto run = [&](int dc, int dr) {
-    int length = 1;
-    for (int sign : {-1, 1})
-      for (int c = col + sign * dc, r = row + sign * dr;
-           c >= 0 && r >= 0 && c < grid.cols && r < grid.rows && grid.at(c, r) == colour;
-           c += sign * dc, r += sign * dr)
-        ++length;
-    return length;
-  };
-  return run(1, 0) >= 3 || run(0, 1) >= 3;
-}
-
-// Every swap with a neighbour to the right or below that lines up three, or that sets off a
-// colour bomb, in board order.
-std::vector<SwapOrder> LineMakingSwaps(const LevelManager& level) {
-  ColourGrid grid = ColoursOf(level);
-  std::vector<SwapOrder> swaps;
-  for (int row = 0; row < grid.rows; ++row)
-    for (int col = 0; col < grid.cols; ++col)
-      for (const auto& [dc, dr, direction] :
-           {std::tuple{1, 0, "right"}, std::tuple{0, 1, "down"}}) {
-        const int c = col + dc;
-        const int r = row + dr;
-        if (c >= grid.cols || r >= grid.rows) continue;
-        int32_t& here = grid.at(col, row);
-        int32_t& there = grid.at(c, r);
-        if (here == kNoPiece || there == kNoPiece) continue;
-        std::swap(here, there);
-        const bool bomb = here == kBombColor || there == kBombColor;
-        if (bomb || LinesUpAt(grid, col, row) || LinesUpAt(grid, c, r))
-          swaps.push_back({col, row, direction});
-        std::swap(here, there);
-      }
-  return swaps;
 }
 
 bool SamePair(const SwapOrder& a, const SwapOrder& b) {

@@ -1,6 +1,5 @@
 #include "app/PlayCommand.h"
 
-#include <fmt/format.h>
 
 #include <charconv>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 
 namespace m3 {
 
@@ -62,8 +62,8 @@ std::optional<std::string> ReadLevel(const std::string& path, std::ostream& err)
 // The store keys a level writes as it ends, with the level the run opened.
 std::vector<StoredValue> StoredValues(const Store& store, int level) {
   std::vector<StoredValue> values;
-  for (std::string key : {fmt::format("Level.{:03}.StarsCount", level),
-                          fmt::format("Score{}", level), std::string("OpenLevel")}) {
+  for (std::string key :
+       {InitScript::GetLevelKey(level), InitScript::GetScoreKey(level), std::string("OpenLevel")}) {
     const std::optional<int> value =
         store.HasKey(key) ? std::optional<int>(store.GetInt(key)) : std::nullopt;
     values.push_back({std::move(key), value});

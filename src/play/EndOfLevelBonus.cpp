@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "battle/Flower.h"
@@ -10,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 #include "progress/SoundBase.h"
 
 namespace m3 {
@@ -22,7 +21,8 @@ constexpr int kTimedLevelFlowers = 3;
 }  // namespace
 
 Routine LevelManager::PreWinAnimationsCor() {
-  // Giving back the life spent on entry comes with the progress controller.
+  if (InitScript* progress = InitScript::Instance.get(); progress && !progress->losingLifeEveryGame)
+    progress->AddLife(1);
   SoundBase::PlayEntry(&SoundBase::complete, 1);
   Ref<GameObject> banner = FindChildOf(world(), "Canvas", "PreCompleteBanner");
   SetShown(banner, true);
@@ -66,9 +66,9 @@ Routine LevelManager::PreWinAnimationsCor() {
     co_await WaitForSeconds(0.2);
 
   Store& store = world().store();
-  const std::string starsKey = fmt::format("Level.{:03}.StarsCount", currentLevel);
+  const std::string starsKey = InitScript::GetLevelKey(currentLevel);
   if (store.GetInt(starsKey) < stars) store.SetInt(starsKey, stars);
-  const std::string scoreKey = fmt::format("Score{}", currentLevel);
+  const std::string scoreKey = InitScript::GetScoreKey(currentLevel);
   if (store.GetInt(scoreKey) < Score) store.SetInt(scoreKey, Score);
   // A win is progress: it is made durable at once.
   store.Save();

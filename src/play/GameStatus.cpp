@@ -29,7 +29,7 @@ void LevelManager::gameStatus(GameState value) {
         if (MusicBase::Instance) MusicBase::Instance->PlayLoop(kMapMusic);
         EnableMap(true);
       }
-      // The rate prompt and the lucky screen come with the progress controller's settings.
+      ShowMapPrompts();
       break;
     }
     case GameState::PrepareGame:

@@ -275,6 +275,11 @@ class LevelManager : public Component, public LevelFileFields {
   // After the pre-play popup: the board built and filled, the limit and goals started.
   void InitLevel();
 
+  // The offer to watch a video, shown on the map every so many wins.
+  Ref<GameObject> LuckyScreen;
+  void ShowLuckyScreen();
+  void HideLuckyScreen();
+
   // The exit alert on the map, and the first-time instruction screens of levels 1, 2 and 26.
   Ref<GameObject> AlertPopup;
   Ref<GameObject> HelpCanParent;
@@ -332,6 +337,8 @@ class LevelManager : public Component, public LevelFileFields {
   void Update() override;
 
  private:
+  // On entering the map: the rate prompt and the lucky screen, every so many wins.
+  void ShowMapPrompts();
   // Space reshuffles, W wins, L leaves one move, M fails: in any state.
   void DevelopmentKeys();
   // The back key; true when the rest of the frame's update is skipped.

@@ -5,6 +5,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 #include "progress/SoundBase.h"
 
 namespace m3 {
@@ -26,7 +27,7 @@ void LevelManager::ShowWinScreen() {
 void LevelManager::ShowFailScreen() {
   SetShown(LevelFailedAnimation, true);
   SetShown(LevelFailedScreen, true);
-  // Spending the life comes with the progress controller.
+  if (InitScript::Instance) InitScript::Instance->SpendLife(1);
   SetShown(TryAgainButton, false);
   SetShown(loseShare, false);
   LevelRoutine = StartRoutine(WaitAndShow(kResultFollowUpSeconds, GameState::GameOver));

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 #include "progress/SoundBase.h"
 
 namespace m3 {
@@ -45,6 +48,7 @@ void AnimationManager::Awake() {
   RegisterOperation("BackToMap", [this] { BackToMap(); });
   RegisterOperation("Info", [this] { Info(); });
   RegisterOperation("ShowInfo", [this] { ShowInfo(); });
+  RegisterOperation("GoRate", [this] { GoRate(); });
 }
 
 void AnimationManager::OnEnable() {
@@ -103,6 +107,11 @@ void AnimationManager::Play() {
   LevelManager* level = LevelManager::THIS.get();
   if (!level) return;
   if (name == "MenuPlay") {
+    if (InitScript::lifes() < 1) {
+      // The life shop comes with the shops; until then a level needs a life left.
+      Log::Write("No lives left");
+      return;
+    }
     level->gameStatus(GameState::PrepareGame);
     CloseMenu();
   } else if (name == "MenuFailed") {
@@ -135,20 +144,29 @@ void AnimationManager::ShowInfo() {
   if (GameObject* info = FindChildOf(world(), "CanvasGlobal", "BoostInfo")) info->SetActive(true);
 }
 
+void AnimationManager::GoRate() {
+  if (InitScript::Instance) world().device().OpenURL(InitScript::Instance->RateURL);
+  Store& store = world().store();
+  store.SetInt("Rated", 1);
+  store.Save();
+}
+
 void AnimationManager::SoundOff(GameObject& marker) {
-  Switch(marker, SoundBase::Instance ? SoundBase::Instance->audioSource : nullptr, "Sound");
+  Switch(marker, SoundBase::Instance ? SoundBase::Instance->audioSource : nullptr, "Sound",
+         InitScript::sound);
 }
 
 void AnimationManager::MusicOff(GameObject& marker) {
   GameObject* music = world().Find("Music");
-  Switch(marker, music ? music->GetComponent<AudioSource>() : nullptr, "Music");
+  Switch(marker, music ? music->GetComponent<AudioSource>() : nullptr, "Music", InitScript::music);
 }
 
-void AnimationManager::Switch(GameObject& marker, AudioSource* player, std::string_view key) {
+void AnimationManager::Switch(GameObject& marker, AudioSource* player, std::string_view key,
+                              bool& on) {
   const bool turnOff = !marker.activeSelf();
   const float volume = turnOff ? 0.0f : 1.0f;
   if (player) player->SetVolume(volume);
-  // The progress controller's sound and music flags join with it.
+  on = !turnOff;
   marker.SetActive(turnOff);
   Store& store = world().store();
   store.SetInt(key, static_cast<int>(volume));

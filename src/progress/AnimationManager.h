@@ -29,6 +29,8 @@ class AnimationManager : public Component {
   void BackToMap();
   void Info();
   void ShowInfo();
+  // The rate popup's button: the store page, and the player is not asked again.
+  void GoRate();
   // The sound and music switches; the marker is the "off" sign over the switch.
   void SoundOff(GameObject& marker);
   void MusicOff(GameObject& marker);
@@ -42,8 +44,9 @@ class AnimationManager : public Component {
   void OnEnable() override;
 
  private:
-  // A switch: the marker shown means the channel is off; the new volume is stored under `key`.
-  void Switch(GameObject& marker, class AudioSource* player, std::string_view key);
+  // A switch: the marker shown means the channel is off; the new volume is stored under `key` and
+  // the channel's flag `on` follows.
+  void Switch(GameObject& marker, class AudioSource* player, std::string_view key, bool& on);
   // The level-complete menu's stars, one every half second.
   Routine ShowStars(int stars);
 };

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 #include "progress/SoundBase.h"
 
 namespace m3 {
@@ -57,11 +58,18 @@ void Counter_::Update() {
     txt->text = std::to_string(LevelManager::Score);
   } else if (name == "BestScore") {
     const int level = store.GetInt("OpenLevel");
-    txt->text = fmt::format("Best score:{}", store.GetInt(fmt::format("Score{}", level)));
+    txt->text = fmt::format("Best score:{}", store.GetInt(InitScript::GetScoreKey(level)));
   } else if (name == "Level") {
     txt->text = fmt::format("Level - {}", store.GetInt("OpenLevel"));
   } else if (name == "LevelGame") {
     txt->text = std::to_string(store.GetInt("OpenLevel"));
+  } else if (name == "Gems") {
+    txt->text = std::to_string(InitScript::Gems);
+  } else if (name == "Coins") {
+    txt->text = std::to_string(InitScript::Coins);
+  } else if (name == "Lifes") {
+    if (InitScript* progress = InitScript::Instance.get())
+      txt->text = std::to_string(progress->GetLife());
   }
 
   const LevelManager* level = LevelManager::THIS.get();

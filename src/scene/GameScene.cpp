@@ -6,8 +6,10 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
 #include "progress/AnimationManager.h"
+#include "progress/InitScript.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
 #include "scene/Menus.h"
@@ -41,6 +43,34 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
             });
 }
 
+// The rate prompt, made from its template by the progress controller.
+void RegisterRatePopup(World& world, const SpriteLibrary& sprites) {
+  world.templates().Register("Prefabs/Rate", [&sprites](GameObject& root) {
+    const Vector2 size{880, 620};
+    World& built = root.world();
+    root.SetActive(false);
+    root.AddComponent<RectTransform>().SetSizeDelta(size);
+    root.AddComponent<AnimationManager>();
+    AddImage(built, "Image", root, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
+    Label& headline = AddLabel(built, "Headline", root, ui::kMiddle, {0, 170}, {800, 110},
+                               "Enjoying the game?", 72, ui::kGold);
+    headline.outlineColor = ui::kInk;
+    const Ref<GameObject> popup = &root;
+    AddButton(built, "Rate", root, ui::kMiddle, {-200, -150}, {360, 140},
+              sprites.Find(art::kButton), "Rate it", 52, [popup] {
+                if (auto* manager = popup ? popup->GetComponent<AnimationManager>() : nullptr) {
+                  manager->GoRate();
+                  manager->CloseMenu();
+                }
+              });
+    AddButton(built, "Later", root, ui::kMiddle, {200, -150}, {360, 140},
+              sprites.Find(art::kButton), "Later", 52, [popup] {
+                if (auto* manager = popup ? popup->GetComponent<AnimationManager>() : nullptr)
+                  manager->CloseMenu();
+              });
+  });
+}
+
 }  // namespace
 
 void GameScene::Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds) {
@@ -66,6 +96,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   GameObject& canvasGlobal = AddCanvas(world, "CanvasGlobal", nullptr, kGlobalCanvasOrder);
   AddMenus(world, sprites, controller, canvasGlobal);
   AddPreFailed(world, sprites, canvasGlobal);
+  RegisterRatePopup(world, sprites);
+  world.CreateObject("InitScript").AddComponent<InitScript>();
   return controller;
 }
 

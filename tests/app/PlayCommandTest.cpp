@@ -226,6 +226,7 @@ TEST(PlayCommand, TheDataDirStoreGetsTheLevelsKeysAndKeepsThePlayersOthers) {
   const fs::path file = dataDir.path() / "progress.db";
   {
     Store before(file);
+    before.SetInt("Lauched", 1);  // a player's store: the first launch is behind it
     before.SetInt("Gems", 17);
     before.SetInt("Level.007.StarsCount", 3);  // an earlier win, which a 1-star win keeps
     ASSERT_TRUE(before.Save());

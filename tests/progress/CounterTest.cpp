@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "progress/Counter_.h"
+#include "progress/InitScript.h"
 #include "progress/MovesLabel.h"
 
 namespace m3 {
@@ -158,6 +159,8 @@ TEST_F(Counter, EachNameShowsItsLiveValue) {
   level().ingrCountTarget = {3, 4};
   level().star1 = 1500;
   LevelManager::Score = 4321;
+  InitScript::Gems = 12;
+  InitScript::Coins = 7;
   struct Case {
     const char* name;
     const char* text;
@@ -167,8 +170,8 @@ TEST_F(Counter, EachNameShowsItsLiveValue) {
       {"Limit", "30"},         {"TargetBlocks", "12"},
       {"TargetIngr1", "3"},    {"TargetIngr2", "4"},
       {"TargetScore", "1500"}, {"Level", "Level - 7"},
-      {"LevelGame", "7"},      {"Lifes", "as placed"},
-      {"Gems", "as placed"},   {"Coins", "as placed"},
+      {"LevelGame", "7"},      {"Lifes", "as placed"},  // no progress controller here
+      {"Gems", "12"},          {"Coins", "7"},
       {"Score1", "as placed"}, {"TargetDescription", "as placed"},
   };
   std::vector<Label*> labels;

@@ -1,0 +1,122 @@
+#include <fmt/format.h>
+
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneLookup.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/daily/DailyRewards.h"
+#include "platform/ui/EventSystem.h"
+#include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
+#include "progress/InitScript.h"
+
+namespace m3 {
+
+void InitScript::ClosePopup(std::string_view name) {
+  if (GameObject* popup = FindChildOf(world(), "CanvasGlobal", name))
+    if (auto* manager = popup->GetComponent<AnimationManager>()) manager->CloseMenu();
+}
+
+void InitScript::CheckRewardedAds() {
+  GameObject* reward = FindChildOf(world(), "CanvasGlobal", "Reward");
+  Log::Write(fmt::format("current reward - {}", RewardedAdsTypeName(currentReward)));
+  // The reward screen's icon, and clearing the ad controller's no-resume flag, come with the ad
+  // controller.
+  switch (currentReward) {
+    case RewardedAdsType::GetLifes:
+      SetShown(reward, true);
+      AddLife(1);
+      ClosePopup("LiveShop");
+      break;
+    case RewardedAdsType::GetGems:
+      SetShown(reward, true);
+      AddGems(rewardedGems);
+      ClosePopup("GemsShop");
+      break;
+    case RewardedAdsType::GetGoOn:
+      // The continue with extra moves or seconds comes with the shops.
+      break;
+  }
+}
+
+void InitScript::OnLevelClicked(int level) {
+  if (EventSystem::IsPointerOverUi(world())) return;
+  for (std::string_view popup : {"MenuPlay", "GemsShop", "LiveShop"})
+    if (IsShown(FindChildOf(world(), "CanvasGlobal", popup))) return;
+  if (IsShown(FindChildOf(world(), "DailyRewardsPortrait", "Canvas"))) return;
+  Store& store = world().store();
+  const int chosenBefore = store.GetInt("OpenLevel");
+  store.SetInt("OpenLevel", level);
+  store.Save();
+  LevelManager* controller = LevelManager::THIS.get();
+  if (!controller || !controller->LoadLevel()) {
+    // The loader has said what is wrong; the map keeps the level that still opens.
+    Log::Write(fmt::format("Level {} cannot be opened", level));
+    store.SetInt("OpenLevel", chosenBefore);
+    store.Save();
+    return;
+  }
+  if (GameObject* menu = FindChildOf(world(), "CanvasGlobal", "MenuPlay")) menu->SetActive(true);
+}
+
+void InitScript::OnClaimPrizeDailyRewards(int day) {
+  // The day decides the grant; the calendar's own prize is only logged.
+  if (DailyRewards::Instance) {
+    const DailyReward reward = DailyRewards::Instance->GetReward(day);
+    Log::Write(fmt::format("name - {}", reward.unit));
+    Log::Write(fmt::format("reward count - {}", reward.count));
+  }
+  if (day < 1 || day > 7) {
+    Log::Write("Incorrect intelligence level.");
+    return;
+  }
+  Log::Write(fmt::format("On {}day", day));
+  switch (day) {
+    case 1:
+      AddCoins(1);
+      break;
+    case 2:
+      AddGems(1);
+      break;
+    case 3:
+      AddBoost(BoostType::Bomb, 1);
+      break;
+    case 4:
+      AddBoost(BoostType::Hand, 1);
+      break;
+    case 5:
+      AddBoost(BoostType::Colorful_bomb, 1);
+      break;
+    case 6:
+      AddBoost(BoostType::Random_color, 1);
+      break;
+    case 7:
+      AddBoost(BoostType::ExtraMoves, 1);
+      break;
+  }
+}
+
+void InitScript::onShareTouched() {
+  // Keeping the resume ad away on the way back comes with the ad controller.
+  world().device().Share({.action = "android.intent.action.SEND",
+                          .text = shareText + gameLink,
+                          .subject = subject,
+                          .type = "text/plain",
+                          .chooserTitle = "Share Via"});
+}
+
+void InitScript::Update() {
+  const Input& input = world().input();
+  if (input.GetKeyDown(Key::LeftControl)) leftControlHeld = true;
+  if (input.GetKeyUp(Key::LeftControl)) leftControlHeld = false;
+  if (!input.GetKeyUp(Key::U)) return;
+  // Developer shortcut: one star on every level of the map but the last.
+  if (const GameObject* levels = world().Find("Levels"))
+    for (int level = 1; level < levels->childCount(); ++level)
+      SaveLevelStarsCount(level, 1);
+}
+
+}  // namespace m3

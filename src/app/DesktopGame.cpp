@@ -14,7 +14,6 @@
 #include "backend/sdl/SdlAudio.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
-#include "scene/DemoScene.h"
 #include "scene/GameScene.h"
 
 namespace m3 {
@@ -25,8 +24,8 @@ namespace {
 constexpr float kLevelOrthographicSize = 7;
 
 // Sprites painted for the pixels a cell covers on this screen stay sharp without wasting paint.
-int PieceSizeFor(Vector2 area, float orthographicSize) {
-  const float pixelsPerUnit = area.y / (2 * orthographicSize);
+int PieceSizeFor(Vector2 area) {
+  const float pixelsPerUnit = area.y / (2 * kLevelOrthographicSize);
   const int pitch = static_cast<int>(std::ceil(pixelsPerUnit * art::kCellPitch / 8)) * 8;
   return std::clamp(pitch, 48, 256);
 }
@@ -65,9 +64,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     return 1;
   }
   SpriteLibrary sprites;
-  PaintArtKit(sprites,
-              PieceSizeFor(app->gameAreaSize(),
-                           options.level ? kLevelOrthographicSize : DemoScene::kOrthographicSize));
+  PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
   const std::unique_ptr<SoundKit> sounds = audio ? std::make_unique<SoundKit>() : nullptr;
   services.renderer = &app->renderer();
   World world(seed, services);
@@ -76,12 +73,9 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     // As a level opened for testing: the controller's first frame goes straight into it.
     services.store->SetInt("OpenLevel", *options.level);
     services.store->SetInt("OpenLevelTest", 1);
-    GameScene::Register(world, sprites, sounds.get());
-    world.LoadScene(GameScene::kName);
-  } else {
-    DemoScene::Register(world, sprites);
-    world.LoadScene(DemoScene::kName);
   }
+  GameScene::Register(world, sprites, sounds.get());
+  world.LoadScene(GameScene::kName);
 
   RunOptions run;
   run.frameLimit =

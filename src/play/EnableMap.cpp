@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
+#include "platform/map/MapCamera.h"
 #include "platform/render/Camera.h"
 #include "play/LevelManager.h"
 #include "play/ScreenFit.h"
@@ -57,6 +58,8 @@ void LevelManager::EnableMap(bool enable) {
         break;
       }
     if (!listed && ratio >= 2.0f) makeTall();
+    if (MapCamera* mapCamera = main ? main->gameObject().GetComponent<MapCamera>() : nullptr)
+      mapCamera->SetPosition({0, mapCamera->position().y});
   } else if (ratio >= 2.0f) {
     makeTall();
   } else {
@@ -64,6 +67,8 @@ void LevelManager::EnableMap(bool enable) {
     isLargescreen = false;
   }
 
+  if (MapCamera* mapCamera = main ? main->gameObject().GetComponent<MapCamera>() : nullptr)
+    mapCamera->enabled = enable;
   if (enable) {
     SetShown(GameField, false);
   } else if (main) {

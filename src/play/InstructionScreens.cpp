@@ -3,6 +3,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "platform/map/MapView.h"
 #include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
 
@@ -71,11 +72,13 @@ void LevelManager::HideHintArrow() {
 
 void LevelManager::ShowPopup() {
   SetShown(AlertPopup, true);
-  // Switching the map's taps off and the web-view exit ad come with the map and the ads.
+  if (MapView::Instance) MapView::Instance->DisableMapclick();
+  // The web-view exit ad comes with the ads.
 }
 
 void LevelManager::ClosePopup() {
   SetShown(AlertPopup, false);
+  if (MapView::Instance) MapView::Instance->EnableMapClick();
 }
 
 }  // namespace m3

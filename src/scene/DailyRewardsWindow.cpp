@@ -86,8 +86,9 @@ void AddDayCell(World& world, const SpriteLibrary& sprites, GameObject& panel, i
 
 }  // namespace
 
-DailyRewards& BuildDailyRewardsWindow(World& world, const SpriteLibrary& sprites) {
-  GameObject& root = world.CreateObject("DailyRewardsPortrait");
+DailyRewards& BuildDailyRewardsWindow(World& world, const SpriteLibrary& sprites,
+                                      GameObject* parent) {
+  GameObject& root = world.CreateObject("DailyRewardsPortrait", parent);
   auto& rewards = root.AddComponent<DailyRewards>();
   auto& view = root.AddComponent<DailyRewardsView>();
   view.rewards = &rewards;

@@ -1,8 +1,13 @@
 #include "scene/GameScene.h"
 
+#include <fmt/format.h>
+
 #include "art/ArtKit.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
+#include "platform/daily/DailyRewards.h"
+#include "platform/map/MapView.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
@@ -10,8 +15,11 @@
 #include "play/LevelManager.h"
 #include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
+#include "scene/DailyRewardsWindow.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
+#include "scene/MapInterface.h"
+#include "scene/MapOverlay.h"
 #include "scene/Menus.h"
 #include "scene/PopupParts.h"
 #include "scene/SoundBank.h"
@@ -21,7 +29,6 @@ namespace m3 {
 
 namespace {
 
-constexpr Color kBackground = Color::FromBytes(40, 32, 78);
 // Above the level's canvas: floating scores, then the global popups.
 constexpr int kScoreCanvasOrder = 5;
 constexpr int kGlobalCanvasOrder = 10;
@@ -41,6 +48,14 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
               if (popup)
                 if (auto* manager = popup->GetComponent<AnimationManager>()) manager->GiveUp();
             });
+}
+
+// Level files are numbered from 1 without gaps; the map has a button for each.
+int ShippedLevels(const World& world) {
+  int count = 0;
+  while (world.resources().LoadText(fmt::format("Levels/{}", count + 1)))
+    ++count;
+  return count;
 }
 
 // The rate prompt, made from its template by the progress controller.
@@ -86,9 +101,13 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   world.CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& cameraObject = world.CreateObject("Main Camera");
   cameraObject.SetTag(Camera::kMainCameraTag);
-  cameraObject.AddComponent<Camera>().background = kBackground;
+  cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
 
   LevelManager& controller = CreateLevelController(world, sprites, &cameraObject);
+  GameObject& levelsMap = world.CreateObject("LevelsMap");
+  controller.LevelsMap = &levelsMap;
+  MapView& map = BuildLevelMap(world, sprites, levelsMap, ShippedLevels(world));
+  AddMapOverlay(world, sprites, levelsMap);
   GameObject& level = world.CreateObject("Level");
   controller.Level = &level;
   BuildLevelInterface(world, sprites, controller, level);
@@ -98,6 +117,12 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   AddPreFailed(world, sprites, canvasGlobal);
   RegisterRatePopup(world, sprites);
   world.CreateObject("InitScript").AddComponent<InitScript>();
+  map.onLevelSelected.AddListener([](int number) {
+    if (InitScript::Instance) InitScript::Instance->OnLevelClicked(number);
+  });
+  BuildDailyRewardsWindow(world, sprites, &levelsMap).onClaimPrize.AddListener([](int day) {
+    if (InitScript::Instance) InitScript::Instance->OnClaimPrizeDailyRewards(day);
+  });
   return controller;
 }
 

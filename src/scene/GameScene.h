@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Color.h"
+
 namespace m3 {
 
 class LevelManager;
@@ -13,6 +15,8 @@ class World;
 class GameScene {
  public:
   static constexpr const char* kName = "game";
+  // What the camera shows behind the map and the board.
+  static constexpr Color kBackground = Color::FromBytes(40, 32, 78);
 
   // Registers the scene. `sprites` must be painted already; without `sounds` the game is silent.
   static void Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds);

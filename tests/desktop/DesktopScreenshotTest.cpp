@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "art/ArtKit.h"
 #include "platform/Device.h"
 #include "platform/Store.h"
+#include "platform/render/Color.h"
 #include "platform/render/Png.h"
-#include "scene/DemoScene.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -17,27 +16,10 @@ namespace {
 // The game's window at its default size, in pixels of the game area.
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kPixelsPerUnit = kHeight / (2 * DemoScene::kOrthographicSize);
 
 Color PixelAt(const Image& image, int x, int y) {
   const uint8_t* p = image.At(x, y);
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
-}
-
-// The sprite's own colour at a share of its width and height from its top left.
-Color SpriteColourAt(const SpriteLibrary& sprites, std::string_view name, float u, float v) {
-  const SpriteRef sprite = sprites.Find(name);
-  const Image& image = *sprite->image;
-  return PixelAt(image, static_cast<int>(u * (image.width - 1)),
-                 static_cast<int>(v * (image.height - 1)));
-}
-
-void ExpectColour(const Image& shot, int x, int y, Color expected, const char* what) {
-  const Color actual = PixelAt(shot, x, y);
-  constexpr float kTolerance = 40 / 255.0f;
-  EXPECT_NEAR(actual.r, expected.r, kTolerance) << what << " at " << x << ", " << y;
-  EXPECT_NEAR(actual.g, expected.g, kTolerance) << what << " at " << x << ", " << y;
-  EXPECT_NEAR(actual.b, expected.b, kTolerance) << what << " at " << x << ", " << y;
 }
 
 class DesktopScreenshotTest : public testing::Test {
@@ -70,42 +52,30 @@ class DesktopScreenshotTest : public testing::Test {
   test::TempFolder folder_;
 };
 
-TEST_F(DesktopScreenshotTest, DrawsTheDemoSceneInARealWindow) {
+TEST_F(DesktopScreenshotTest, ANewPlayerOpensOnTheMapWithTheDailyPrize) {
   const auto shot = Screenshot(20);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, kWidth);
   ASSERT_EQ(shot->height, kHeight);
 
-  // The camera's background in the corners and between the counters and the board.
-  ExpectColour(*shot, 1, 1, DemoScene::kBackground, "background");
-  ExpectColour(*shot, kWidth - 2, kHeight - 2, DemoScene::kBackground, "background");
-  ExpectColour(*shot, 20, 240, DemoScene::kBackground, "background");
-
-  // The middle piece, whatever its breathing and rocking, shows its own colour at its centre.
-  SpriteLibrary sprites;
-  PaintArtKit(sprites, 56);
-  const Vector3 middle = DemoScene::CellPosition(4, 4);
-  ExpectColour(*shot, static_cast<int>(kWidth / 2 + middle.x * kPixelsPerUnit),
-               static_cast<int>(kHeight / 2 - middle.y * kPixelsPerUnit),
-               SpriteColourAt(sprites, art::PieceSprite(DemoScene::PieceColour(4, 4)), 0.5f, 0.5f),
-               "the middle piece");
-
-  // The button (300 by 75 pixels, centred 95 above the bottom), left of its caption.
-  ExpectColour(*shot, 140, kHeight - 95, SpriteColourAt(sprites, art::kButton, 20 / 300.0f, 0.5f),
-               "the button");
-
-  // The title's golden letters across the top.
+  // The prize window's golden headline over the map.
   const Color gold = Color::FromBytes(255, 214, 102);
   int golden = 0;
-  for (int y = 20; y < 90; ++y) {
-    for (int x = 100; x < 440; ++x) {
+  for (int y = 0; y < kHeight / 2; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
       const Color pixel = PixelAt(*shot, x, y);
       golden +=
           std::abs(pixel.r - gold.r) + std::abs(pixel.g - gold.g) + std::abs(pixel.b - gold.b) <
           0.1f;
     }
   }
-  EXPECT_GT(golden, 400) << "golden pixels of the title";
+  EXPECT_GT(golden, 200) << "golden pixels of the headline";
+
+  // The first launch was stored: five lives, the sound and the music on.
+  Store store(folder_.path() / "data" / "progress.db");
+  EXPECT_EQ(store.GetInt("Lauched"), 1);
+  EXPECT_EQ(store.GetInt("Lifes"), 5);
+  EXPECT_EQ(store.GetInt("Music"), 1);
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include "art/ArtKit.h"
 #include "backend/sdl/SdlApp.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Png.h"
-#include "scene/DemoScene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
 namespace {
+
+constexpr Color kBackground = Color::FromBytes(30, 60, 90);
 
 // The window in memory (SDL's dummy video driver), drawn by the software renderer: the whole
 // desktop path but the display, under this process's sanitizers.
@@ -31,8 +36,15 @@ class SdlAppTest : public testing::Test {
     SpriteLibrary sprites;
     PaintArtKit(sprites, 48);
     World world(1, Services{.renderer = &app->renderer()});
-    DemoScene::Register(world, sprites);
-    world.LoadScene(DemoScene::kName);
+    world.RegisterScene("Probe", [&sprites](World& built) {
+      GameObject& camera = built.CreateObject("Main Camera");
+      camera.SetTag(Camera::kMainCameraTag);
+      camera.AddComponent<Camera>().background = kBackground;
+      GameObject& piece = built.CreateObject("Piece");
+      piece.transform().SetLocalScale({2, 2, 1});
+      piece.AddComponent<SpriteRenderer>().sprite = sprites.Find(art::PieceSprite(0));
+    });
+    world.LoadScene("Probe");
     const auto file = folder_.path() / "shot.png";
     const RunResult result = app->Run(
         world, {.frameLimit = 4, .paced = false, .screenshot = file, .screenshotFolder = {}});
@@ -53,13 +65,13 @@ bool IsColour(const Image& image, int x, int y, Color color) {
          std::abs(actual.b - color.b) < 0.02f;
 }
 
-TEST_F(SdlAppTest, OpensWithTheDummyDriverAndDrawsTheDemo) {
+TEST_F(SdlAppTest, OpensWithTheDummyDriverAndDrawsTheScene) {
   const auto shot = Shoot(540, 960);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 540);
   EXPECT_EQ(shot->height, 960);
-  EXPECT_TRUE(IsColour(*shot, 1, 1, DemoScene::kBackground));
-  EXPECT_FALSE(IsColour(*shot, 270, 507, DemoScene::kBackground));  // the middle piece
+  EXPECT_TRUE(IsColour(*shot, 1, 1, kBackground));
+  EXPECT_FALSE(IsColour(*shot, 270, 480, kBackground));  // the piece in the middle
 }
 
 TEST_F(SdlAppTest, ALandscapeWindowShowsThePortraitGameBetweenBars) {
@@ -69,8 +81,8 @@ TEST_F(SdlAppTest, ALandscapeWindowShowsThePortraitGameBetweenBars) {
   EXPECT_TRUE(IsColour(*shot, 100, 300, Color::Black()));
   EXPECT_TRUE(IsColour(*shot, 229, 300, Color::Black()));
   EXPECT_TRUE(IsColour(*shot, 571, 300, Color::Black()));
-  EXPECT_TRUE(IsColour(*shot, 233, 1, DemoScene::kBackground));
-  EXPECT_TRUE(IsColour(*shot, 566, 598, DemoScene::kBackground));
+  EXPECT_TRUE(IsColour(*shot, 233, 1, kBackground));
+  EXPECT_TRUE(IsColour(*shot, 566, 598, kBackground));
 }
 
 }  // namespace

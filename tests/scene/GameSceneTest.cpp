@@ -12,6 +12,7 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/map/MapView.h"
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
 #include "progress/GUIEvents.h"
@@ -43,7 +44,7 @@ class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() {
     std::filesystem::create_directories(assets_.path() / "Levels");
-    for (int number : {1, 4, 26})
+    for (int number : {1, 2, 4, 26})
       std::ofstream(assets_.path() / "Levels" / (std::to_string(number) + ".txt")) << kCollectLevel;
     SoundBase::Instance = nullptr;
     static const SoundKit sounds;
@@ -251,6 +252,11 @@ TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {
   store().SetInt("OpenLevel", 4);
   test_.RunFrames(1);
   ASSERT_EQ(level().gameStatus(), GameState::Map);
+  // A new player is offered the daily prize over the map first.
+  GameObject* daily = Find("DailyRewardsPortrait", "Canvas");
+  ASSERT_TRUE(IsShown(daily));
+  TapOn(daily->FindChild("Panel/Close"));
+  EXPECT_FALSE(IsShown(daily));
   GameObject* menu = Find("CanvasGlobal", "MenuPlay");
   menu->SetActive(true);
   test_.RunFrames(2);
@@ -259,6 +265,43 @@ TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {
   EXPECT_EQ(level().gameStatus(), GameState::PrepareGame);
   EXPECT_EQ(level().currentLevel, 4);
   EXPECT_FALSE(menu->activeSelf());
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+// The round a player makes: the map, a level chosen, played to a win, and back to the map, which
+// now shows the stars and opens the next level.
+TEST_F(GameSceneTest, FromTheMapThroughAWonLevelBackToTheMapWithItsStars) {
+  test_.RunFrames(1);
+  ASSERT_EQ(level().gameStatus(), GameState::Map);
+  TapOn(Find("DailyRewardsPortrait", "Canvas/Panel/Close"));
+  MapView& map = *MapView::Instance;
+  ASSERT_EQ(map.levelCount(), 2);  // levels 1 and 2: the files are numbered without gaps
+  EXPECT_TRUE(map.IsOpen(1));
+  EXPECT_FALSE(map.IsOpen(2));
+
+  TapOn(map.LevelButton(1));
+  EXPECT_EQ(store().GetInt("OpenLevel"), 1);
+  GameObject* menu = Find("CanvasGlobal", "MenuPlay");
+  ASSERT_TRUE(IsShown(menu));
+  TapOn(menu->FindChild("Image/Play"));
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  if (IsShown(level().CurrentHelpScreen.get())) TapOn(level().CurrentHelpScreen->FindChild("Ok"));
+
+  level().PopupScore(150, {}, 0);  // past the first star
+  level().gameStatus(GameState::PreWinAnimations);
+  ASSERT_TRUE(RunUntilState(GameState::Win, 60));
+  EXPECT_GE(store().GetInt("Level.001.StarsCount"), 1);
+  test_.RunFor(5.1);
+  TapOn(level().NextButton.get());
+  ASSERT_EQ(level().gameStatus(), GameState::Map);
+  test_.RunFrames(2);
+  EXPECT_TRUE(map.IsOpen(2));
+  EXPECT_TRUE(map.LevelButton(1)->FindChild("Star1")->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "progress/MapTargetIcon.h"
+
+#include <fmt/format.h>
+
+#include "board/MapLevelInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/MapLevelNumber.h"
+
+namespace m3 {
+
+void MapTargetIcon::OnEnable() {
+  StartRoutine(ShowIcon(this));
+}
+
+void MapTargetIcon::LoadLevel(int n) {
+  const auto text = world().resources().LoadText(fmt::format("Levels/{}", n));
+  if (!text) return;
+  const MapLevelInfo info = ReadMapLevelInfo(*text);
+  if (info.target) tar = *info.target;
+  if (info.limitType) limitType = *info.limitType;
+}
+
+Routine MapTargetIcon::ShowIcon(Ref<MapTargetIcon> self) {
+  const GameObject* parent = self->gameObject().parent();
+  const auto number = parent ? MapLevelNumberOf(parent->name()) : std::nullopt;
+  if (!number) co_return;
+  self->num = *number;
+  self->LoadLevel(self->num);
+  co_await WaitForSeconds(0.1);
+  if (!self) co_return;
+  auto* renderer = self->gameObject().GetComponent<SpriteRenderer>();
+  if (!renderer) co_return;
+  const size_t entry = self->limitType == LIMIT::TIME ? kTimeIcon : static_cast<size_t>(self->tar);
+  renderer->sprite = self->targetSprite[entry];
+}
+
+}  // namespace m3

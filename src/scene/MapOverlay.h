@@ -1,0 +1,12 @@
+#pragma once
+
+namespace m3 {
+
+class GameObject;
+class SpriteLibrary;
+class World;
+
+// What the map shows over its path: the lives, gems and coins and the settings button.
+void AddMapOverlay(World& world, const SpriteLibrary& sprites, GameObject& levelsMap);
+
+}  // namespace m3

@@ -1,6 +1,5 @@
 #include "app/PlayCommand.h"
 
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "progress/SoundBase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "progress/SoundBase.h"
 
 namespace m3 {
 

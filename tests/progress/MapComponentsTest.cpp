@@ -128,7 +128,7 @@ TEST(MapLevelNumber, WritesTheButtonsNumberTwoLevelsUpIntoItsLabel) {
   // A name without a number leaves the label as it was.
   GameObject& stray = test.Create("Number", &test.Create("Lock", &test.Create("Bridge")));
   auto& strayLabel = stray.AddComponent<MapText>();
-  strayLabel.text = "?";
+  strayLabel.text.assign(1, '?');
   stray.AddComponent<MapLevelNumber>();
   test.RunFrames(1);
   EXPECT_EQ(label.text, "23");

@@ -36,7 +36,10 @@ bool LinesUpAt(const ColourGrid& grid, int col, int row) {
 }
 
 std::vector<SwapOrder> LineMakingSwaps(const LevelManager& level) {
-  ColourGrid grid = ColoursOf(level);
+  return LineMakingSwaps(ColoursOf(level));
+}
+
+std::vector<SwapOrder> LineMakingSwaps(ColourGrid grid) {
   std::vector<SwapOrder> swaps;
   for (int row = 0; row < grid.rows; ++row)
     for (int col = 0; col < grid.cols; ++col)

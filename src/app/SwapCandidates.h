@@ -29,5 +29,7 @@ bool LinesUpAt(const ColourGrid& grid, int col, int row);
 // Every swap with a neighbour to the right or below that lines up three, or that sets off a
 // colour bomb, in board order.
 std::vector<SwapOrder> LineMakingSwaps(const LevelManager& level);
+// The same on colours known some other way (read off a screen, say).
+std::vector<SwapOrder> LineMakingSwaps(ColourGrid grid);
 
 }  // namespace m3

@@ -116,8 +116,14 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
     world.Frame(frame == 0 ? 0 : delta);
     if (last && options.screenshot) result.screenshotWritten = WriteScreenshot(*options.screenshot);
     if (shotAsked) {
+      // Written aside and renamed, so whoever watches the folder only ever sees whole files.
       const auto file = *options.screenshotFolder / fmt::format("shot-{:03}.png", ++shots);
-      if (!WriteScreenshot(file)) Log::Write(fmt::format("Could not write {}", file.string()));
+      auto part = file;
+      part += ".part";
+      std::error_code error;
+      if (WriteScreenshot(part)) std::filesystem::rename(part, file, error);
+      if (error || !std::filesystem::exists(file))
+        Log::Write(fmt::format("Could not write {}", file.string()));
     }
     if (frameRenderer_->drawn()) SDL_RenderPresent(renderer_);
     result.frameMilliseconds.push_back(

@@ -1,0 +1,287 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/SwapCandidates.h"
+#include "art/ArtKit.h"
+#include "board/Square.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SceneLookup.h"
+#include "platform/map/MapView.h"
+#include "platform/render/Color.h"
+#include "platform/render/Png.h"
+#include "platform/ui/RectTransform.h"
+#include "play/LevelManager.h"
+#include "scene/GameScene.h"
+#include "support/TestWorld.h"
+
+namespace m3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../assets";
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// Where the player clicks, found in the same scene built headless at the window's size: the
+// window shows the game area whole, so its points are the scene's screen pixels.
+struct Spots {
+  Vector2 closeDailyPrize;
+  Vector2 levelOne;
+  Vector2 play;
+  Vector2 demoOk;
+  int cols = 0;
+  int rows = 0;
+  std::vector<Vector2> cells;  // the centre of cell (col, row) at col + row * cols
+};
+
+Vector2 CentreOf(const GameObject* object) {
+  const Rect rect = object->GetComponent<RectTransform>()->screenRect();
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+Spots FindSpots() {
+  SpriteLibrary sprites;
+  PaintArtKit(sprites, 32);
+  test::FreshStore store;
+  Resources assets(kAssets);
+  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
+  test.world().SetScreenSize({kWidth, kHeight});
+  LevelManager& level = BuildGameScene(test.world(), sprites, nullptr);
+  test.RunFrames(2);
+  Spots spots;
+  spots.closeDailyPrize =
+      CentreOf(FindChildOf(test.world(), "DailyRewardsPortrait", "Canvas/Panel/Close"));
+  spots.levelOne =
+      test.world().WorldToScreen(MapView::Instance->LevelButton(1)->transform().position());
+  GameObject* menu = FindChildOf(test.world(), "CanvasGlobal", "MenuPlay");
+  menu->SetActive(true);
+  test.RunFor(0.5);
+  spots.play = CentreOf(menu->FindChild("Image/Play"));
+  menu->SetActive(false);
+  store.store().SetInt("OpenLevel", 1);
+  store.store().SetInt("OpenLevelTest", 1);
+  level.gameStatus(GameState::Map);
+  test.RunUntil([&] { return level.gameStatus() == GameState::Playing; }, 10);
+  test.RunFrames(2);
+  spots.demoOk = CentreOf(level.CurrentHelpScreen->FindChild("Ok"));
+  spots.cols = level.maxCols;
+  spots.rows = level.maxRows;
+  for (int row = 0; row < spots.rows; ++row)
+    for (int col = 0; col < spots.cols; ++col)
+      spots.cells.push_back(
+          test.world().WorldToScreen(level.GetSquare(col, row)->transform().position()));
+  LevelManager::THIS = nullptr;
+  return spots;
+}
+
+std::optional<int> StoredInt(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::optional<int> value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &select, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int(select, 0);
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+class DesktopPlayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1"))
+      GTEST_SKIP() << "xvfb-run or xdotool is missing (Debian packages xvfb, xdotool)";
+  }
+
+  // Runs `steps` against the game's window under a virtual display. A step may wait for the
+  // file "move" the test writes (see Answer); false, with the shell's output, when a step fails.
+  void Start(const std::string& gameFlags, const std::string& steps) {
+    const fs::path script = folder_.path() / "drive.sh";
+    std::ofstream(script) << fmt::format(R"(set -u
+dir='{dir}'; shots="$dir/shots"; log="$dir/game.log"
+"{game}" --window {w}x{h} --screenshots "$shots" --log {flags} 2>"$log" &
+game=$!
+trap 'kill $game 2>/dev/null; wait $game 2>/dev/null' EXIT
+xdotool search --sync --onlyvisible --name 'Match 3' >/dev/null || exit 1
+win=$(xdotool search --onlyvisible --name 'Match 3' | head -1)
+# Each F12 writes one frame once the events before it are handled: the game's own clock.
+shot=0
+sync() {{ shot=$((shot + 1)); xdotool key --window "$win" F12
+  f=$(printf '%s/shot-%03d.png' "$shots" $shot)
+  for i in $(seq 600); do [ -s "$f" ] && return 0; sleep 0.05; done; echo "no $f"; exit 1; }}
+frames() {{ for i in $(seq $1); do sync; done; }}
+waitlog() {{ for i in $(seq 900); do grep -q "$1" "$log" && return 0; sleep 0.05; done
+  echo "no '$1' in the log"; cat "$log"; exit 1; }}
+waitmove() {{ for i in $(seq 1200); do [ -s "$dir/move" ] && return 0; sleep 0.05; done
+  echo "no move given"; exit 1; }}
+click() {{ xdotool mousemove --window "$win" $1 $2; sync; xdotool mousedown 1; sync
+  xdotool mouseup 1; sync; }}
+drag() {{ xdotool mousemove --window "$win" $1 $2; sync; xdotool mousedown 1; sync
+  xdotool mousemove --window "$win" $3 $4; sync; xdotool mouseup 1; sync; }}
+sync
+{steps}
+)",
+                                         fmt::arg("dir", folder_.path().string()),
+                                         fmt::arg("game", MATCH3_GAME_PROGRAM),
+                                         fmt::arg("w", kWidth), fmt::arg("h", kHeight),
+                                         fmt::arg("flags", gameFlags), fmt::arg("steps", steps));
+    const std::string command = fmt::format(
+        "(SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
+        "xvfb-run -a -s '-screen 0 1280x1024x24' bash '{}' >'{}' 2>&1; echo $? >'{}') &",
+        script.string(), (folder_.path() / "output.txt").string(),
+        (folder_.path() / "exit").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
+  // Waits for the file the script writes, or for the script's end; the file's text.
+  std::optional<std::string> WaitFor(const std::string& name) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (auto text = ReadWholeFile(folder_.path() / name); text && !text->empty()) return text;
+      if (name != "exit" && fs::exists(folder_.path() / "exit")) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+  }
+
+  // A script still waiting for its move is given a harmless one and let finish, so nothing
+  // outlives the test's folder.
+  void TearDown() override {
+    if (!fs::exists(folder_.path() / "drive.sh")) return;
+    if (!fs::exists(folder_.path() / "move")) std::ofstream(folder_.path() / "move") << "0 0 0 0\n";
+    WaitFor("exit");
+  }
+
+  bool Finished(std::string& printed) {
+    const auto status = WaitFor("exit");
+    printed = ReadWholeFile(folder_.path() / "output.txt").value_or("");
+    return status && std::stoi(*status) == 0;
+  }
+
+  fs::path Shot(int n) const { return folder_.path() / "shots" / fmt::format("shot-{:03}.png", n); }
+
+  test::TempFolder folder_;
+};
+
+std::string At(Vector2 point) {
+  return fmt::format("{} {}", static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+Color PixelAt(const Image& image, Vector2 point) {
+  const uint8_t* p = image.At(static_cast<int>(point.x), static_cast<int>(point.y));
+  return Color::FromBytes(p[0], p[1], p[2]);
+}
+
+float Distance(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The board as the player sees it: each cell's piece told by the colour at its middle.
+ColourGrid ReadBoard(const Image& shot, const Spots& spots) {
+  SpriteLibrary sprites;
+  PaintArtKit(sprites, 64);
+  std::vector<Color> pieces;
+  for (int colour = 0; colour < art::kPieceColours; ++colour) {
+    const Image& piece = *sprites.Find(art::PieceSprite(colour))->image;
+    pieces.push_back(PixelAt(piece, {piece.width / 2.0f, piece.height / 2.0f}));
+  }
+  ColourGrid grid{spots.cols, spots.rows, {}};
+  for (const Vector2& cell : spots.cells) {
+    const Color seen = PixelAt(shot, cell);
+    int nearest = 0;
+    for (int colour = 1; colour < art::kPieceColours; ++colour)
+      if (Distance(seen, pieces[static_cast<size_t>(colour)]) <
+          Distance(seen, pieces[static_cast<size_t>(nearest)]))
+        nearest = colour;
+    grid.colours.push_back(nearest);
+  }
+  return grid;
+}
+
+TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
+  const Spots spots = FindSpots();
+  const fs::path data = folder_.path() / "data";
+  Start(fmt::format("--data-dir '{}' --seed 3", data.string()),
+        fmt::format("click {close}\nmap=$shot\nclick {level}\nframes 10\nmenu=$shot\n"
+                    "click {play}\nwaitlog 'First Time Level1'\nclick {ok}\nframes 10\n"
+                    "echo $shot >\"$dir/board\"\nwaitmove\ndrag $(cat \"$dir/move\")\n"
+                    "frames 30\necho \"$map $menu $shot\" >\"$dir/shots-taken\"\n",
+                    fmt::arg("close", At(spots.closeDailyPrize)),
+                    fmt::arg("level", At(spots.levelOne)), fmt::arg("play", At(spots.play)),
+                    fmt::arg("ok", At(spots.demoOk))));
+  std::string printed;
+  const auto boardShot = WaitFor("board");
+  ASSERT_TRUE(boardShot) << (Finished(printed), printed);
+  const auto before = ReadPng(Shot(std::stoi(*boardShot)));
+  ASSERT_TRUE(before);
+  const ColourGrid board = ReadBoard(*before, spots);
+  const std::vector<SwapOrder> moves = LineMakingSwaps(board);
+  ASSERT_FALSE(moves.empty());
+  const SwapOrder& move = moves.front();
+  const int from = move.col + move.row * spots.cols;
+  const int to = from + (move.direction == "right" ? 1 : spots.cols);
+  std::ofstream(folder_.path() / "move") << At(spots.cells[static_cast<size_t>(from)]) << ' '
+                                         << At(spots.cells[static_cast<size_t>(to)]) << '\n';
+  ASSERT_TRUE(Finished(printed)) << printed;
+
+  int map = 0;
+  int menu = 0;
+  int after = 0;
+  const std::string taken = ReadWholeFile(folder_.path() / "shots-taken").value_or("");
+  ASSERT_EQ(std::sscanf(taken.c_str(), "%d %d %d", &map, &menu, &after), 3) << printed;
+  for (int shot : {map, menu}) {
+    const auto image = ReadPng(Shot(shot));
+    ASSERT_TRUE(image) << Shot(shot);
+    EXPECT_EQ(image->width, kWidth);
+  }
+  // The move was taken: its line went and new pieces fell in.
+  const auto settled = ReadPng(Shot(after));
+  ASSERT_TRUE(settled);
+  const ColourGrid now = ReadBoard(*settled, spots);
+  int changed = 0;
+  for (size_t i = 0; i < now.colours.size(); ++i)
+    changed += now.colours[i] != board.colours[i];
+  EXPECT_GE(changed, 3);
+  EXPECT_EQ(StoredInt(data / "progress.db", "OpenLevel"), 1);  // chosen on the map
+  EXPECT_EQ(StoredInt(data / "progress.db", "Demo1"), 1);      // its first-time screen closed
+}
+
+TEST_F(DesktopPlayTest, AScriptedWinOfLevelOneStoresItsStars) {
+  // The shipped levels, with level 1's stars within reach of the end-of-level bonus alone.
+  const fs::path assets = folder_.path() / "assets";
+  fs::copy(kAssets, assets, fs::copy_options::recursive);
+  std::string level = ReadWholeFile(assets / "Levels" / "1.txt").value_or("");
+  const size_t stars = level.find("STARS ");
+  ASSERT_NE(stars, std::string::npos);
+  level.replace(stars, level.find('\n', stars) - stars, "STARS 10/20/30");
+  std::ofstream(assets / "Levels" / "1.txt", std::ios::trunc) << level;
+
+  const fs::path data = folder_.path() / "data";
+  std::string printed;
+  // L leaves one move, W wins: the bonus turns it into one striped piece and sets it off.
+  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3", data.string(),
+                    assets.string()),
+        "waitlog 'First Time Level1'\nxdotool key --window \"$win\" l w\nwaitlog 'WaitAndPrint'\n");
+  ASSERT_TRUE(Finished(printed)) << printed;
+  EXPECT_EQ(StoredInt(data / "progress.db", "Level.001.StarsCount"), 3);
+  EXPECT_GT(StoredInt(data / "progress.db", "Score1").value_or(0), 30);
+}
+
+}  // namespace
+}  // namespace m3

@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "board/LevelFile.h"
 #include "progress/SoundBase.h"
 #include "scene/LevelController.h"
 #include "scene/SoundBank.h"
+#include "support/TestArt.h"
 
 namespace m3::test {
 
 namespace {
-
-// Painted once: the art is the same for every test.
-const SpriteLibrary& Art() {
-  static const SpriteLibrary library = [] {
-    SpriteLibrary painted;
-    PaintArtKit(painted, 32);
-    return painted;
-  }();
-  return library;
-}
 
 // Synthesised once, like the art.
 const SoundKit& Sounds() {
@@ -54,7 +44,7 @@ Services TestBoard::WithStore(Services services, FreshStore& fresh) {
 
 TestBoard::TestBoard(Services services)
     : test_(TestWorld::kSeed, WithStore(services, store_)),
-      board_(&CreateLevelController(world(), Art())) {
+      board_(&CreateLevelController(world(), test::PaintedArt())) {
   SoundBase::Instance = nullptr;
   CreateSoundBase(world(), Sounds());
   // The controller opens on the map, which hides the board root; the tests play on the board.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "art/ArtKit.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
@@ -17,21 +16,13 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRaycast.h"
 #include "scene/DailyRewardsWindow.h"
+#include "support/TestArt.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
 namespace {
 
 using namespace std::chrono;
-
-const SpriteLibrary& Art() {
-  static const SpriteLibrary library = [] {
-    SpriteLibrary painted;
-    PaintArtKit(painted, 32);
-    return painted;
-  }();
-  return library;
-}
 
 // Midday of a December day: on that local date whatever the machine's time zone.
 Instant Noon(int day) {
@@ -42,7 +33,7 @@ class DailyRewardsWindowTest : public ::testing::Test {
  protected:
   DailyRewardsWindowTest() {
     test_.Create("EventSystem").AddComponent<EventSystem>();
-    rewards_ = &BuildDailyRewardsWindow(world(), Art());
+    rewards_ = &BuildDailyRewardsWindow(world(), test::PaintedArt());
     rewards_->clock = [this] { return now_; };
     rewards_->onClaimPrize.AddListener([this](int day) { claimed_.push_back(day); });
   }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -19,6 +18,7 @@
 #include "progress/SoundBase.h"
 #include "scene/GameScene.h"
 #include "scene/SoundBank.h"
+#include "support/TestArt.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -30,15 +30,6 @@ constexpr const char* kCollectLevel =
     "COLLECT COUNT 3/2\nCOLLECT ITEMS 2/2\n"
     "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
 
-const SpriteLibrary& Art() {
-  static const SpriteLibrary library = [] {
-    SpriteLibrary painted;
-    PaintArtKit(painted, 32);
-    return painted;
-  }();
-  return library;
-}
-
 // The game scene, opening a level the way a level opened for testing starts.
 class GameSceneTest : public ::testing::Test {
  protected:
@@ -49,7 +40,7 @@ class GameSceneTest : public ::testing::Test {
     SoundBase::Instance = nullptr;
     static const SoundKit sounds;
     CreateSoundBase(world(), sounds);
-    level_ = &BuildGameScene(world(), Art(), nullptr);
+    level_ = &BuildGameScene(world(), test::PaintedArt(), nullptr);
   }
   void Open(int number) {
     store().SetInt("OpenLevel", number);

@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progress/InitScript.h"
 #include "scene/MapInterface.h"
+#include "support/TestArt.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -26,15 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int kLevels = 30;
 const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../assets";
-
-const SpriteLibrary& Art() {
-  static const SpriteLibrary library = [] {
-    SpriteLibrary painted;
-    PaintArtKit(painted, 32);
-    return painted;
-  }();
-  return library;
-}
 
 // The shipped levels' map, seen by a 7-unit camera as on a 1080 x 1920 screen.
 class MapInterfaceTest : public ::testing::Test {
@@ -46,7 +38,7 @@ class MapInterfaceTest : public ::testing::Test {
     eye.AddComponent<Camera>().orthographicSize = 7;
     map_ = &test_.Create("LevelsMap");
     map_->SetActive(false);
-    view_ = &BuildLevelMap(test_.world(), Art(), *map_, kLevels);
+    view_ = &BuildLevelMap(test_.world(), test::PaintedArt(), *map_, kLevels);
     view_->onLevelSelected.AddListener([this](int level) { selected_.push_back(level); });
   }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/UiImage.h"
 #include "progress/Counter_.h"
 #include "progress/GUIEvents.h"
+#include "progress/LIFESAddCounter.h"
 #include "scene/UiParts.h"
 
 namespace m3 {
@@ -30,6 +31,11 @@ void AddMapOverlay(World& world, const SpriteLibrary& sprites, GameObject& level
                                sprites.Find(art::kPanel))
                           .gameObject();
   AddBalance(world, panel, "Lives", "Lifes", -290);
+  // The wait for the next life, under the lives.
+  Label& nextLife = AddLabel(world, "LifeTimer", canvas, ui::kTop, {-360, -195}, {260, 50}, "", 34,
+                             Color::White());
+  nextLife.outlineColor = ui::kInk;
+  nextLife.gameObject().AddComponent<LIFESAddCounter>();
   AddBalance(world, panel, "Gems", "Gems", 0);
   AddBalance(world, panel, "Coins", "Coins", 290);
   AddButton(world, "SettingsButton", canvas, ui::kTopRight, {-75, -95}, {130, 130},

@@ -6,7 +6,8 @@ class GameObject;
 class SpriteLibrary;
 class World;
 
-// What the map shows over its path: the lives, gems and coins and the settings button.
+// What the map shows over its path: the lives with the wait for the next one, gems and coins, and
+// the settings button.
 void AddMapOverlay(World& world, const SpriteLibrary& sprites, GameObject& levelsMap);
 
 }  // namespace m3

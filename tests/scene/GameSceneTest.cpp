@@ -117,6 +117,9 @@ TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
   test_.RunFor(5.1);
   TapOn(level().TryAgainButton.get());
   EXPECT_EQ(level().gameStatus(), GameState::Map);
+  // The life the failure spent starts coming back on the map.
+  test_.RunFrames(2);
+  EXPECT_EQ(Find("LevelsMap", "MapCanvas/LifeTimer")->GetComponent<Label>()->text, "15:59");
   EXPECT_FALSE(menu->activeSelf());
   EXPECT_FALSE(level().GameField->activeSelf());
 }
@@ -270,6 +273,7 @@ TEST_F(GameSceneTest, FromTheMapThroughAWonLevelBackToTheMapWithItsStars) {
   test_.RunFrames(1);
   ASSERT_EQ(level().gameStatus(), GameState::Map);
   TapOn(Find("DailyRewardsPortrait", "Canvas/Panel/Close"));
+  EXPECT_EQ(Find("LevelsMap", "MapCanvas/LifeTimer")->GetComponent<Label>()->text, "   Full");
   MapView& map = *MapView::Instance;
   ASSERT_EQ(map.levelCount(), 2);  // levels 1 and 2: the files are numbered without gaps
   EXPECT_TRUE(map.IsOpen(1));

@@ -16,7 +16,7 @@ void GameObject::RefreshShown() {
   if (shown == shown_) return;
   shown_ = shown;
   for (const auto& component : components_)
-    world_.components_[component->worldIndex_].shown = shown;
+    world_.SetComponentShown(component->worldIndex_, shown);
   for (GameObject* child : children_)
     child->RefreshShown();
 }

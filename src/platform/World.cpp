@@ -165,6 +165,8 @@ void World::EndConstruction() {
 void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
   components_.push_back({&component, component.gameObject_->activeInHierarchy()});
+  for (std::vector<size_t>* pass : {&unstarted_, &updaters_, &fixedUpdaters_})
+    pass->push_back(component.worldIndex_);
   if (constructionDepth_ > 0) {
     pendingCreated_.push_back(&component);
   } else {
@@ -301,8 +303,17 @@ void World::CarryOutDestructions() {
 void World::CompactComponents() {
   if (!componentsNeedCompaction_) return;
   std::erase_if(components_, [](const Registered& entry) { return !entry.component; });
-  for (size_t i = 0; i < components_.size(); ++i)
-    components_[i].component->worldIndex_ = i;
+  unstarted_.clear();
+  updaters_.clear();
+  fixedUpdaters_.clear();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const Registered& entry = components_[i];
+    entry.component->worldIndex_ = i;
+    if (!entry.shown) continue;
+    if (!entry.started) unstarted_.push_back(i);
+    if (!entry.updateIsEmpty) updaters_.push_back(i);
+    if (!entry.fixedUpdateIsEmpty) fixedUpdaters_.push_back(i);
+  }
   componentsNeedCompaction_ = false;
 }
 

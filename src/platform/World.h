@@ -128,6 +128,13 @@ class World {
     bool updateIsEmpty = false;
     bool fixedUpdateIsEmpty = false;
   };
+  // Drops the entries of `indices` that are hidden or that `done` says no pass needs again.
+  template <class Done>
+  void Prune(std::vector<size_t>& indices, Done done);
+  // Keeps an entry's shown state; a shown entry joins the passes it may still need.
+  void SetComponentShown(size_t index, bool shown);
+  // Puts `index` in its place in `pass`; a pass running now keeps its position.
+  static void JoinPass(std::vector<size_t>& pass, size_t& cursor, size_t index);
   struct PendingDestroy {
     ObjectId id;
     double dueTime;
@@ -166,6 +173,17 @@ class World {
   std::vector<GameObject*> roots_;
   int liveObjects_ = 0;
   std::vector<Registered> components_;
+  // Indices into components_, ascending, of the shown entries a frame pass may still call: not
+  // started yet, and not yet known to have an empty Update or FixedUpdate. Most components have
+  // neither hook and hidden ones wait, so the passes skip them until they are shown.
+  std::vector<size_t> unstarted_;
+  std::vector<size_t> updaters_;
+  std::vector<size_t> fixedUpdaters_;
+  // Where each pass is while it runs, so an entry joining it in its own hooks is visited in
+  // creation order: this frame when it comes later than the running one, else next frame.
+  size_t startCursor_ = 0;
+  size_t updateCursor_ = 0;
+  size_t fixedUpdateCursor_ = 0;
   bool componentsNeedCompaction_ = false;
   int constructionDepth_ = 0;
   std::vector<Component*> pendingCreated_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/FrameRenderer.h"
 #include "platform/World.h"
 
@@ -41,7 +43,10 @@ void World::RunFixedSteps() {
     time_.time = fixedStepCount_ * Time::kFixedDeltaTime;
     time_.deltaTime = Time::kFixedDeltaTime;
     time_.inFixedStep = true;
-    for (size_t i = 0, count = components_.size(); i < count; ++i) {
+    const size_t count = components_.size();
+    for (fixedUpdateCursor_ = 0; fixedUpdateCursor_ < fixedUpdaters_.size(); ++fixedUpdateCursor_) {
+      const size_t i = fixedUpdaters_[fixedUpdateCursor_];
+      if (i >= count) break;
       const Registered& entry = components_[i];
       Component* component = entry.component;
       if (!component || !entry.shown || !entry.started || entry.fixedUpdateIsEmpty) continue;
@@ -51,14 +56,18 @@ void World::RunFixedSteps() {
     }
     scheduler_.ResumeFixedStepWaiters();
   }
+  Prune(fixedUpdaters_, [](const Registered& entry) { return entry.fixedUpdateIsEmpty; });
   time_.time = frameTime;
   time_.deltaTime = frameDelta;
   time_.inFixedStep = false;
 }
 
 void World::RunUpdates() {
+  // Components registered by a hook wait for the next frame.
   const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (startCursor_ = 0; startCursor_ < unstarted_.size(); ++startCursor_) {
+    const size_t i = unstarted_[startCursor_];
+    if (i >= count) break;
     if (components_[i].started || !components_[i].shown) continue;
     Component* component = components_[i].component;
     if (component && component->awoken_) {
@@ -66,13 +75,41 @@ void World::RunUpdates() {
       component->Start();
     }
   }
-  for (size_t i = 0; i < count; ++i) {
+  for (updateCursor_ = 0; updateCursor_ < updaters_.size(); ++updateCursor_) {
+    const size_t i = updaters_[updateCursor_];
+    if (i >= count) break;
     const Registered& entry = components_[i];
     Component* component = entry.component;
     if (!component || !entry.shown || !entry.started || entry.updateIsEmpty) continue;
     component->Update();
     components_[i].updateIsEmpty = component->updateIsEmpty_;
   }
+  Prune(unstarted_, [](const Registered& entry) { return entry.started; });
+  Prune(updaters_, [](const Registered& entry) { return entry.updateIsEmpty; });
+}
+
+template <class Done>
+void World::Prune(std::vector<size_t>& indices, Done done) {
+  std::erase_if(indices, [&](size_t i) {
+    const Registered& entry = components_[i];
+    return !entry.component || !entry.shown || done(entry);
+  });
+}
+
+void World::SetComponentShown(size_t index, bool shown) {
+  Registered& entry = components_[index];
+  entry.shown = shown;
+  if (!shown) return;
+  if (!entry.started) JoinPass(unstarted_, startCursor_, index);
+  if (!entry.updateIsEmpty) JoinPass(updaters_, updateCursor_, index);
+  if (!entry.fixedUpdateIsEmpty) JoinPass(fixedUpdaters_, fixedUpdateCursor_, index);
+}
+
+void World::JoinPass(std::vector<size_t>& pass, size_t& cursor, size_t index) {
+  const auto at = std::lower_bound(pass.begin(), pass.end(), index);
+  if (at != pass.end() && *at == index) return;
+  if (static_cast<size_t>(at - pass.begin()) <= cursor) ++cursor;
+  pass.insert(at, index);
 }
 
 }  // namespace m3

@@ -157,8 +157,10 @@ MapView& BuildLevelMap(World& world, const SpriteLibrary& sprites, GameObject& l
   view.bottom = PathPoint(0).y - kMapMargin;
   view.top = PathPoint(static_cast<float>(levels > 0 ? levels - 1 : 0)).y + kMapMargin;
   AddPath(world, sprites, levelsMap, levels);
+  // The buttons have a parent of their own: the developer shortcut counts its children.
+  GameObject& buttons = world.CreateObject("Levels", &levelsMap);
   for (int number = 1; number <= levels; ++number)
-    view.AddLevel(AddLevelButton(world, sprites, levelsMap, number));
+    view.AddLevel(AddLevelButton(world, sprites, buttons, number));
 
   SpriteRenderer& marker = AddSprite(world, "Marker", levelsMap, sprites.Find(art::PieceSprite(0)),
                                      {0, 0}, kMarkerSize, kMarkerOrder);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "art/SoundKit.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
 #include "progress/GUIEvents.h"
+#include "progress/InitScript.h"
 #include "progress/SoundBase.h"
 #include "scene/GameScene.h"
 #include "scene/SoundBank.h"
@@ -41,6 +44,10 @@ class GameSceneTest : public ::testing::Test {
     static const SoundKit sounds;
     CreateSoundBase(world(), sounds);
     level_ = &BuildGameScene(world(), test::PaintedArt(), nullptr);
+    // Lives come back by the wall clock: the tests hold it still.
+    InitScript::Instance->localClock = [] {
+      return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
+    };
   }
   void Open(int number) {
     store().SetInt("OpenLevel", number);
@@ -297,6 +304,25 @@ TEST_F(GameSceneTest, FromTheMapThroughAWonLevelBackToTheMapWithItsStars) {
   test_.RunFrames(2);
   EXPECT_TRUE(map.IsOpen(2));
   EXPECT_TRUE(map.LevelButton(1)->FindChild("Star1")->activeSelf());
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+// The developer's shortcut: U gives every level but the last a star, and the map opens them all.
+TEST_F(GameSceneTest, TheDeveloperKeyUGivesTheLevelsAStar) {
+  test_.RunFrames(1);
+  test_.runtime().KeyDown(Key::U);
+  test_.RunFrames(1);
+  test_.runtime().KeyUp(Key::U);
+  test_.RunFrames(1);
+  EXPECT_EQ(store().GetInt("Level.001.StarsCount"), 1);
+  EXPECT_EQ(store().GetInt("Level.002.StarsCount"), 0);  // the last level of this map
+  MapView::Instance->Refresh();
+  EXPECT_TRUE(MapView::Instance->IsOpen(2));
 }
 
 }  // namespace

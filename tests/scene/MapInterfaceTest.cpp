@@ -46,7 +46,7 @@ class MapInterfaceTest : public ::testing::Test {
     map_->SetActive(true);
     test_.RunFrames(1);
   }
-  GameObject& Button(int level) { return *map_->FindChild(fmt::format("Level{}", level)); }
+  GameObject& Button(int level) { return *map_->FindChild(fmt::format("Levels/Level{}", level)); }
   bool LockShown(int level) { return Button(level).FindChild("Lock")->activeSelf(); }
   std::string Text(int level, const char* path) {
     return Button(level).FindChild(path)->GetComponent<MapText>()->text;

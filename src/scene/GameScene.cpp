@@ -43,11 +43,7 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
   headline.outlineColor = ui::kInk;
   AddLabel(world, "Text", offer, ui::kMiddle, {0, 40}, {760, 80}, "The level is not finished.", 44,
            ui::kInk);
-  AddButton(world, "GiveUp", offer, ui::kMiddle, {0, -170}, {420, 140}, sprites.Find(art::kButton),
-            "Give up", 52, [popup = Ref<GameObject>(&offer)] {
-              if (popup)
-                if (auto* manager = popup->GetComponent<AnimationManager>()) manager->GiveUp();
-            });
+  AddPopupButton(world, sprites, offer, offer, "GiveUp", {0, -170}, "Give up", "GiveUp");
 }
 
 // Level files are numbered from 1 without gaps; the map has a button for each.

@@ -22,23 +22,10 @@ namespace {
 using ui::kMiddle;
 
 const Vector2 kMenuSize{900, 1100};
-const Vector2 kButtonSize{400, 140};
 
 // Each goal kind's words; "Get" is followed by the first star's score.
 const char* const kGoalTexts[] = {"Get points", "Clear every block", "Bring down!",
                                   "Collect the pieces"};
-
-// A button that runs one of the popup's own operations.
-Button& AddPopupButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
-                       GameObject& parent, const char* name, Vector2 position, const char* caption,
-                       const char* operation) {
-  return AddButton(world, name, parent, kMiddle, position, kButtonSize, sprites.Find(art::kButton),
-                   caption, 52, [menu = Ref<GameObject>(&popup), operation] {
-                     if (!menu) return;
-                     if (auto* manager = menu->GetComponent<AnimationManager>())
-                       manager->CallOperation(operation);
-                   });
-}
 
 GameObject& AddMenuPanel(World& world, const SpriteLibrary& sprites, GameObject& menu,
                          const char* headlineName, const char* headline, Vector2 size) {

@@ -1,11 +1,13 @@
 #include "scene/PopupParts.h"
 
+#include "art/ArtKit.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/AnimationManager.h"
+#include "scene/UiParts.h"
 
 namespace m3 {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float kPopSeconds = 0.25f;
 constexpr float kAwaySeconds = 0.2f;
+const Vector2 kButtonSize{420, 140};
 
 AnimationClip ShowClip(PopupShow show, float holdSeconds) {
   AnimationClip clip;
@@ -29,6 +32,18 @@ AnimationClip ShowClip(PopupShow show, float holdSeconds) {
 }
 
 }  // namespace
+
+Button& AddPopupButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
+                       GameObject& parent, const char* name, Vector2 position, const char* caption,
+                       const char* operation) {
+  return AddButton(world, name, parent, ui::kMiddle, position, kButtonSize,
+                   sprites.Find(art::kButton), caption, 52,
+                   [menu = Ref<GameObject>(&popup), operation] {
+                     if (!menu) return;
+                     if (auto* manager = menu->GetComponent<AnimationManager>())
+                       manager->CallOperation(operation);
+                   });
+}
 
 GameObject& AddPopup(World& world, std::string name, GameObject& parent, Vector2 size,
                      PopupShow show, float holdSeconds, bool swish) {

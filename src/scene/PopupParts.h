@@ -6,7 +6,9 @@
 
 namespace m3 {
 
+class Button;
 class GameObject;
+class SpriteLibrary;
 class World;
 
 // How a popup's show clip ends.
@@ -19,5 +21,11 @@ enum class PopupShow {
 // A hidden popup driven by an AnimationManager, whose show clip plays each time it is shown.
 GameObject& AddPopup(World& world, std::string name, GameObject& parent, Vector2 size,
                      PopupShow show, float holdSeconds = 0, bool swish = true);
+
+// A button under `parent` that runs one of the popup's own operations, so it acts as the popup
+// decides.
+Button& AddPopupButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
+                       GameObject& parent, const char* name, Vector2 position, const char* caption,
+                       const char* operation);
 
 }  // namespace m3

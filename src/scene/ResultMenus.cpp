@@ -9,7 +9,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
 #include "progress/Counter_.h"
 #include "scene/PopupParts.h"
 #include "scene/UiParts.h"
@@ -21,6 +20,7 @@ namespace {
 using ui::kMiddle;
 
 const Vector2 kMenuSize{880, 760};
+const Vector2 kMenuButtonAt{0, -kMenuSize.y / 2 + 110};
 
 GameObject& AddHeadline(World& world, GameObject& parent, const char* name, Vector2 position,
                         const char* text, float fontSize) {
@@ -36,20 +36,6 @@ GameObject& AddResultBanner(World& world, GameObject& parent, const char* name, 
   AddHeadline(world, banner, "Text", {0, 0}, text, 110);
   banner.SetActive(false);
   return banner;
-}
-
-// The menu's button calls the menu's own operation, so it acts as the menu decides.
-Button& AddMenuButton(World& world, const SpriteLibrary& sprites, GameObject& menu,
-                      GameObject& image, const char* name, const char* caption,
-                      const char* operation) {
-  Button& button = AddButton(world, name, image, kMiddle, {0, -kMenuSize.y / 2 + 110}, {420, 140},
-                             sprites.Find(art::kButton), caption, 52,
-                             [popup = Ref<GameObject>(&menu), operation] {
-                               if (!popup) return;
-                               if (auto* manager = popup->GetComponent<AnimationManager>())
-                                 manager->CallOperation(operation);
-                             });
-  return button;
 }
 
 GameObject& AddMenu(World& world, const SpriteLibrary& sprites, GameObject& parent,
@@ -88,8 +74,9 @@ void AddResultMenus(World& world, const SpriteLibrary& sprites, LevelManager& co
   score.outlineColor = ui::kInk;
   score.gameObject().AddComponent<Counter_>();
   controller.LevelCompleteScreen = &complete;
-  controller.NextButton =
-      &AddMenuButton(world, sprites, complete, completeImage, "Next", "Next", "Next").gameObject();
+  controller.NextButton = &AddPopupButton(world, sprites, complete, completeImage, "Next",
+                                          kMenuButtonAt, "Next", "Next")
+                               .gameObject();
 
   controller.LevelFailedAnimation =
       &AddResultBanner(world, screens, "FailedAnimation", "Level failed");
@@ -97,8 +84,9 @@ void AddResultMenus(World& world, const SpriteLibrary& sprites, LevelManager& co
       AddMenu(world, sprites, screens, "MenuFailed", "Better luck next time", PopupShow::Stays);
   GameObject& failedImage = *failed.FindChild("Image");
   controller.LevelFailedScreen = &failed;
-  controller.TryAgainButton =
-      &AddMenuButton(world, sprites, failed, failedImage, "Again", "Continue", "Play").gameObject();
+  controller.TryAgainButton = &AddPopupButton(world, sprites, failed, failedImage, "Again",
+                                              kMenuButtonAt, "Continue", "Play")
+                                   .gameObject();
 }
 
 }  // namespace m3

@@ -100,6 +100,9 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
       << ",\n  \"stars\": " << level.stars << ",\n  \"ingrCountTarget\": ["
       << level.ingrCountTarget[0] << ", " << level.ingrCountTarget[1]
       << "],\n  \"TargetBlocks\": " << level.TargetBlocks();
+  if (level.isBossLevel)
+    out << ",\n  \"bossHealth\": " << level.healthInText
+        << ",\n  \"bossWin\": " << (level.bossWin ? "true" : "false");
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

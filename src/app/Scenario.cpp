@@ -38,6 +38,7 @@ constexpr int kResultSeconds = 300;
 // The offer to continue closes within a second of the press.
 constexpr double kGiveUpTimeout = 5;
 constexpr std::string_view kOfferCanvas = "CanvasGlobal";
+constexpr std::string_view kOfferPath = "PreFailed";
 constexpr std::string_view kGiveUpPath = "PreFailed/GiveUp";
 
 Vector3 DragVector(const std::string& direction) {
@@ -218,8 +219,11 @@ bool Scenario::GiveUp(std::string& error) {
             "\" to give up with";
     return false;
   }
-  if (!runtime_.RunUntil([this] { return level_->gameStatus() != GameState::PreFailed; },
-                         kGiveUpTimeout)) {
+  // The level state changes at the press; the offer is gone once it has shrunk away.
+  const Ref<GameObject> offer = FindChildOf(runtime_.world(), kOfferCanvas, kOfferPath);
+  if (!runtime_.RunUntil(
+          [&] { return level_->gameStatus() != GameState::PreFailed && !IsShown(offer.get()); },
+          kGiveUpTimeout)) {
     error = "pressing \"" + name + "\" did not close the offer to continue";
     return false;
   }

@@ -1,6 +1,7 @@
 #include "art/ArtKit.h"
 
 #include <array>
+#include <utility>
 
 #include "art/ArtParts.h"
 
@@ -78,6 +79,10 @@ std::vector<std::string> AllSprites() {
                            kDot}) {
     names.push_back(name);
   }
+  for (int page = 0; page < kTutorialPages; ++page)
+    names.push_back(TutorialSprite(page));
+  for (std::string& name : CharacterSprites())
+    names.push_back(std::move(name));
   return names;
 }
 
@@ -91,6 +96,8 @@ void PaintArtKit(SpriteLibrary& library, int pieceSize) {
   art::AddBoard(jobs, pieceSize);
   art::AddInterface(jobs, pieceSize);
   art::AddEffects(jobs, pieceSize);
+  art::AddTutorial(jobs, pieceSize);
+  art::AddCharacters(jobs, pieceSize);
   jobs.Run(library);
 }
 

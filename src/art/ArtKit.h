@@ -86,6 +86,32 @@ inline constexpr const char* kHit = "fx_hit";
 inline constexpr const char* kFlower = "fx_flower";
 inline constexpr const char* kDot = "fx_dot";
 
+// The tutorial's pages, pictures without words at a width of four pieces to a height of three,
+// for the interface canvas. A page that shows how a special piece is made leaves it a glowing
+// place, where the popup shows the piece's own sprite.
+inline constexpr int kTutorialPages = 5;
+std::string TutorialSprite(int page);
+// The special piece a page makes; empty for a page without one.
+std::string TutorialPieceSprite(int page);
+// That piece's middle, as fractions of the page from its left and top edges, and its width as a
+// fraction of the page's.
+inline constexpr float kTutorialPieceX = 0.81f;
+inline constexpr float kTutorialPieceY = 0.5f;
+inline constexpr float kTutorialPieceWidth = 0.2f;
+
+// Characters and bosses. Their parts are the rigs' own (art/CharacterArt.h). The tops are the
+// backgrounds behind them, 11.5 by 4.6 units at the scale of the board; a boss brings its own.
+inline constexpr const char* kTopNormal1 = "top_meadow";
+inline constexpr const char* kTopNormal2 = "top_dusk_hills";
+// Circles a beaten boss's head.
+inline constexpr const char* kDizzyStar = "fx_dizzy_star";
+// Cracked glass over the whole screen when a boss strikes, for the interface canvas: each is
+// 1080 by 1920 pixels there.
+inline constexpr int kCrackSprites = 3;
+std::string CrackSprite(int index);
+// Every sprite of the characters and bosses, those above included.
+std::vector<std::string> CharacterSprites();
+
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();
 

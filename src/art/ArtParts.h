@@ -54,5 +54,7 @@ void AddPieces(SpriteJobs& jobs, int pieceSize);
 void AddBoard(SpriteJobs& jobs, int pieceSize);
 void AddInterface(SpriteJobs& jobs, int pieceSize);
 void AddEffects(SpriteJobs& jobs, int pieceSize);
+void AddTutorial(SpriteJobs& jobs, int pieceSize);
+void AddCharacters(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -22,6 +22,8 @@ constexpr double kEffectSeconds = 1;
 constexpr double kFireworkDelay = 0.1;
 constexpr double kSmoothDestroySeconds = 1;
 constexpr int32_t kTimeBonusSeconds = 5;
+// A colour bomb flies off as one of the colours it is made of.
+constexpr const char* kColorBombSprite = "candy10_choco";
 
 }  // namespace
 
@@ -82,11 +84,12 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
 
   if (LevelManager* level = LevelManager::THIS.get()) {
     if (showScore) level->PopupScore(level->scoreForItem, transform().position(), COLOR);
-    // The battle layer's flight to the characters takes every other piece.
     const std::string spriteName = sprRenderer ? sprRenderer->spriteName() : std::string();
     if (!spriteName.empty() &&
         (spriteName == level->collectName1 || spriteName == level->collectName2))
       level->CheckCollectedTarget(gameObject());
+    else
+      level->FlyTheCandy(gameObject(), spriteName == kColorBombSprite);
   }
 
   if (currentType == ItemsTypes::NONE) {

@@ -1,3 +1,4 @@
+#include "battle/BossIdentity.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -40,8 +41,13 @@ void LevelManager::gameStatus(GameState value) {
       break;
     case GameState::Playing:
       world().SetTimeScale(1);
-      // The boss's entry and the opponent's search join here with the battle layer.
-      if (isBossLevel && (isFromPause || isFromNoMatch)) isFromPause = isFromNoMatch = false;
+      if (isBossLevel) {
+        if (isFromPause || isFromNoMatch)
+          isFromPause = isFromNoMatch = false;
+        else if (currentBossIdentity)
+          currentBossIdentity->MoveDownBoss();
+      }
+      // The opponent's search joins here with the automatic opponent.
       showHintInstruction();
       break;
     case GameState::GameOver:

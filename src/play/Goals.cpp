@@ -3,28 +3,23 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BossIdentity.h"
 #include "battle/NormalPlayerProperties.h"
 #include "board/Square.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "platform/animation/AnimationCurve.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "play/GoalIcons.h"
 #include "play/LevelManager.h"
+#include "play/PieceFlight.h"
 
 namespace m3 {
 
 namespace {
 
 const Vector2 kCollectPanelAnchor{-100, -70};
-constexpr float kPieceFlightScale = 0.5f;
-constexpr int kFlightOrder = 1;
-constexpr int kFlyingOrder = 3;
-constexpr float kSpinDegreesPerSecond = 1000;
-// The flight's parameter: x arrives at 0.4, y at kFlightEnd after the hop at 0.2.
-constexpr float kFlightEnd = 0.5f;
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -37,17 +32,6 @@ void RestoreIconPair(GameObject* icon1, GameObject* icon2) {
   const float x2 = icon2->transform().localPosition().x;
   if (x1 == 0) SetLocalX(icon1, -x2);
   if (x2 == 0) SetLocalX(icon2, -x1);
-}
-
-GameObject& CreateFlyingCopy(World& world, Vector3 position, const SpriteRef& sprite, float scale) {
-  GameObject& flying = world.CreateObject("GoalFlight");
-  flying.transform().SetPosition(position);
-  flying.transform().SetLocalScale({scale, scale, scale});
-  auto& renderer = flying.AddComponent<SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.SetSortingLayerName("UI");
-  renderer.sortingOrder = kFlightOrder;
-  return flying;
 }
 
 // The sprite a goal piece of slot i flies as; none when the piece is not of that goal.
@@ -123,15 +107,15 @@ void LevelManager::CheckCollectedTarget(GameObject& obj) {
     if (ingrCountTarget[slot] <= 0 || !piece) continue;
     const SpriteRef sprite = GoalPieceSprite(*this, *piece, slot);
     if (!sprite) continue;
-    GameObject& flying =
-        CreateFlyingCopy(world(), obj.transform().position(), sprite, kPieceFlightScale);
+    GameObject& flying = CreateFlyingCopy(world(), "GoalFlight", obj.transform().position(), sprite,
+                                          kFlyingPieceScale);
     StartRoutine(StartAnimateIngredient(&flying, static_cast<int>(slot)));
   }
 
   if (TargetBlocks() > 0 && obj.GetComponent<Square>()) {
     const auto* layer = obj.GetComponent<SpriteRenderer>();
-    GameObject& flying =
-        CreateFlyingCopy(world(), obj.transform().position(), layer ? layer->sprite : nullptr, 1);
+    GameObject& flying = CreateFlyingCopy(world(), "GoalFlight", obj.transform().position(),
+                                          layer ? layer->sprite : nullptr, 1);
     StartRoutine(StartAnimateIngredient(&flying, 0));
   }
 }
@@ -139,30 +123,25 @@ void LevelManager::CheckCollectedTarget(GameObject& obj) {
 Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
   ingredientFly = true;
   const auto slot = static_cast<size_t>(i);
-  // Boss levels aim at the boss's hit point, which comes with the boss.
   const Ref<NormalPlayerProperties> character = i == 1 ? p2Properties : p1Properties;
-  GameObject* destination = TargetBlocks() > 0 ? blocksObject.get()
-                            : character        ? character->Mouth.get()
-                                               : nullptr;
+  GameObject* destination = nullptr;
+  if (TargetBlocks() > 0)
+    destination = blocksObject.get();
+  else if (isBossLevel)
+    destination = currentBossIdentity ? currentBossIdentity->HitPos.get() : nullptr;
+  else if (character)
+    destination = character->Mouth.get();
 
   if (flying) {
     const Vector3 from = flying->transform().position();
     // Without a destination the piece hops where it is.
-    const Vector3 to = destination ? destination->transform().position() : from;
+    const PieceFlight flight(from, destination ? destination->transform().position() : from,
+                             world().random());
     if (auto* renderer = flying->GetComponent<SpriteRenderer>())
-      renderer->sortingOrder = kFlyingOrder;
-    const float hop = world().random().Range(-2.0f, 0.5f);
-    const AnimationCurve x{{0, from.x}, {0.4f, to.x}};
-    const AnimationCurve y{{0, from.y}, {0.2f, from.y + hop}, {kFlightEnd, to.y}};
-    const float speed = world().random().Range(0.4f, 0.6f);
+      renderer->sortingOrder = kFlyingPieceOrder;
     const double startTime = world().time().time;
-    float d = 0;
-    while (d < kFlightEnd && flying) {
-      d = static_cast<float>(world().time().time - startTime) * speed;
-      flying->transform().SetPosition({x.Evaluate(d), y.Evaluate(d), 0});
-      // Clockwise as seen on screen.
-      flying->transform().Rotate(-kSpinDegreesPerSecond *
-                                 static_cast<float>(world().time().deltaTime));
+    for (bool underWay = true; underWay && flying;) {
+      underWay = flight.Step(*flying, world().time().time - startTime, world().time().deltaTime);
       co_await NextFixedStep();
     }
   }
@@ -170,10 +149,16 @@ Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
   // The goal counts the piece on arrival, so the win check waits for the flights.
   if (ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
   world().Destroy(flying.get());
-  // The characters' and the boss's reactions come with the battle layer.
-  if (!isBossLevel && character && character->Mouth) {
-    if (GameObject* hit = GetHitEffectFromPool())
-      hit->transform().SetPosition(character->Mouth->transform().position());
+  if (isBossLevel) {
+    BossMovement();
+  } else {
+    if (i == 1)
+      CharacterMovement2();
+    else
+      CharacterMovement1();
+    if (character && character->Mouth)
+      if (GameObject* hit = GetHitEffectFromPool())
+        hit->transform().SetPosition(character->Mouth->transform().position());
   }
   if (gameStatus() == GameState::Playing) CheckWinLose();
   ingredientFly = false;

@@ -21,9 +21,17 @@
 
 namespace m3 {
 
+struct AnimationEvent;
+class BossIdentity;
+class BossPower;
 class GameObject;
 class Item;
+class Label;
+class NormalPlayerProperties;
+class SkeletonAnimation;
+class Slider;
 class Square;
+struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
@@ -213,9 +221,6 @@ class LevelManager : public Component, public LevelFileFields {
   std::string popupScore;  // template of the floating score label
   bool showPopupScores = false;
   std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels
-  // The characters whose mouths goal pieces fly to; empty until the battle layer sets them.
-  Ref<class NormalPlayerProperties> p1Properties;
-  Ref<class NormalPlayerProperties> p2Properties;
 
   // Adds the points, updates the stars and floats a label (colour -1: the label's own).
   void PopupScore(int value, Vector3 pos, int color);
@@ -227,6 +232,68 @@ class LevelManager : public Component, public LevelFileFields {
   // What the win/lose check asks of the goal counters.
   bool IsGoalComplete() const;
   bool IsGoalUnmet() const;
+
+  // ---- Characters (battle/) ----
+
+  // The roster stands under NormalPlayersParent; each level shows two of them at the anchors.
+  Ref<GameObject> NormalPlayersParent;
+  std::vector<Ref<SkeletonAnimation>> NormalPlayers;
+  Ref<GameObject> position1;
+  Ref<GameObject> position2;
+  Ref<SkeletonAnimation> player1Skeleton;
+  Ref<SkeletonAnimation> player2Skeleton;
+  // The chosen pair; goal pieces fly to their mouths.
+  Ref<NormalPlayerProperties> p1Properties;
+  Ref<NormalPlayerProperties> p2Properties;
+  Ref<GameObject> TopNormal1;  // top backgrounds of ordinary levels
+  Ref<GameObject> TopNormal2;
+  std::vector<Ref<GameObject>> TopBossBg;
+  Ref<GameObject> others;  // where destroyed non-goal pieces fly
+  std::vector<int> uniquNumbers;
+  // Chooses, places and shows two characters: every ordinary level's preparation.
+  void SetUpCharacters();
+  void HideAllNormalPlayers();
+  // Two distinct integers in [min, max), appended to uniquNumbers, which is returned; the caller
+  // clears it.
+  std::vector<int>& UniqueRandomInt(int min, int max);
+  void CharacterMovement1();
+  void CharacterMovement2();
+  void BothPlayerMovement();
+  void Player1Idle();
+  void Player2Idle();
+  void PlayIdleBoth();
+  void FlyTheCandy(GameObject& piece, bool isSpecial);
+  Routine StartAnimateOthers(Ref<GameObject> flyer);
+  void ResetNormalValue();
+
+  // ---- Boss (battle/) ----
+
+  Ref<Slider> bossHealthBar;  // fills with damage
+  int bossTotalHealth = 100;
+  int healthInText = 0;  // health left
+  Ref<Label> healthBarTextview;
+  Ref<BossPower> bossPowerScript;
+  Ref<GameObject> BossPlayersParent;
+  std::vector<Ref<SkeletonAnimation>> BossPlayers;
+  Ref<BossIdentity> currentBossIdentity;
+  Ref<SkeletonAnimation> currentBossSkel;
+  // Draws a boss, gives it the level's health and shows it: every boss level's preparation.
+  void SetUpBoss();
+  void HideAllBossPlayer();
+  void SetBossLevelParams(int level);
+  // One arriving piece.
+  void BossMovement();
+  void ReduceHealth(int health);
+  void BossIdle();
+  void BossAttack();
+  void StartAnimation(const TrackEntry& entry);
+  void HandleEvent(const TrackEntry& entry, const AnimationEvent& event);
+  void EndAnimation(const TrackEntry& entry);
+  void shakePlatform();
+  void HideCrackScreen();
+  void BossEntry();
+  void BossLoseAnimation();
+  void ResetBossValue();
 
   // ---- Effect pools (battle/) ----
 
@@ -320,6 +387,10 @@ class LevelManager : public Component, public LevelFileFields {
   void ShowFailScreen();
   Routine WaitAndShow(float waitTime, GameState state);
   void HideWinFailAnimation(GameState state);
+  // The ad step after a result: the characters or the boss are put back first.
+  RoutineHandle ShowAdRoutine;
+  Routine ShowingAd(float waitTime);
+  void showAds();
 
   int currentLevel = 1;
   int32_t moveID = 0;  // accepted moves on this level
@@ -346,7 +417,12 @@ class LevelManager : public Component, public LevelFileFields {
   // A press on a piece starts its drag unless the board is locked; a release ends it.
   void TouchStep();
 
+  // The battle layer's delayed calls.
+  void RegisterBattleOperations();
+
   int targetBlocks_ = 0;
+  // Bosses whose animation handlers are attached, so a boss drawn again gets them once.
+  std::vector<Ref<SkeletonAnimation>> bossesListenedTo_;
 };
 
 }  // namespace m3

@@ -38,8 +38,13 @@ void LevelManager::PrepareGame() {
   }
   SetTargetBlocks(blocks);
   Log::Write(fmt::format("Current Level - {}", currentLevel));
-  // The characters or the boss, the bubble character, the in-level boost buttons, the banner
-  // and the energy bar join here with the battle layer, the boosts and the ads.
+  // A multiple of three without its boss line keeps whatever stood there before.
+  if (currentLevel % 3 != 0)
+    SetUpCharacters();
+  else if (isBossLevel)
+    SetUpBoss();
+  // The bubble character, the in-level boost buttons, the banner and the energy bar join here
+  // with the rockets, the boosts and the ads.
   if (GameObject* prePlay = FindChildOf(world(), "Canvas", "PrePlay")) prePlay->SetActive(true);
 }
 

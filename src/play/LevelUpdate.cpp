@@ -23,6 +23,7 @@ Item* TouchedPiece(World& world) {
 
 void LevelManager::Awake() {
   RegisterOperation("HideHintArrow", [this] { HideHintArrow(); });
+  RegisterBattleOperations();
 }
 
 void LevelManager::Start() {

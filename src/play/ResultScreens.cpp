@@ -13,6 +13,7 @@ namespace m3 {
 namespace {
 
 constexpr float kResultFollowUpSeconds = 5;
+constexpr float kAdStepSeconds = 0.5f;
 
 }  // namespace
 
@@ -50,7 +51,23 @@ void LevelManager::HideWinFailAnimation(GameState state) {
     SoundBase::PlayEntry(&SoundBase::complete, 1);
     ++passLevelCounter;
   }
-  // The native ad and the ad step after the result come with the ad controller.
+  // The native ad comes with the ad controller.
+  StopRoutine(ShowAdRoutine);
+  ShowAdRoutine = StartRoutine(ShowingAd(kAdStepSeconds));
+}
+
+Routine LevelManager::ShowingAd(float waitTime) {
+  co_await WaitForSeconds(waitTime);
+  showAds();
+}
+
+void LevelManager::showAds() {
+  if (isBossLevel)
+    ResetBossValue();
+  else
+    ResetNormalValue();
+  StopRoutine(ShowAdRoutine);
+  // The interstitial comes with the ad controller; without it the step ends here.
 }
 
 }  // namespace m3

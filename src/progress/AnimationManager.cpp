@@ -39,6 +39,7 @@ bool HidesItselfWhenShown(const std::string& name) {
 void AnimationManager::Awake() {
   RegisterOperation("OnFinished", [this] { OnFinished(); });
   RegisterOperation("CloseMenu", [this] { CloseMenu(); });
+  RegisterOperation("OnHidden", [this] { OnHidden(); });
   RegisterOperation("Play", [this] { Play(); });
   RegisterOperation("Next", [this] { Next(); });
   RegisterOperation("PlaySoundButton", [this] { PlaySoundButton(); });
@@ -67,6 +68,15 @@ void AnimationManager::OnEnable() {
     player->Play(kShowClip);
 }
 
+void AnimationManager::OnDisable() {
+  // Hidden with its parent while closing: the close ends here, or the popup would be back with
+  // the parent.
+  if (closing_) {
+    closing_ = false;
+    gameObject().SetActive(false);
+  }
+}
+
 void AnimationManager::OnFinished() {
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
@@ -87,6 +97,8 @@ void AnimationManager::OnFinished() {
 }
 
 void AnimationManager::CloseMenu() {
+  // Closing again would click again and re-enter the level state.
+  if (closing_) return;
   SoundBase::Play(&SoundBase::click);
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
@@ -98,6 +110,16 @@ void AnimationManager::CloseMenu() {
   if (level && world().sceneName() == "game" && level->gameStatus() == GameState::Pause)
     level->gameStatus(GameState::WaitAfterClose);
   SwishSound();
+  auto* player = gameObject().GetComponent<Animation>();
+  if (player && player->HasClip(kHideClip) && shown()) {
+    closing_ = true;
+    player->Play(kHideClip);
+  } else {
+    gameObject().SetActive(false);
+  }
+}
+
+void AnimationManager::OnHidden() {
   gameObject().SetActive(false);
 }
 

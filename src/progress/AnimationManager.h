@@ -15,12 +15,19 @@ class AnimationManager : public Component {
   // The clip the popup's animation player plays each time the popup is shown; an event at its
   // end calls OnFinished.
   static constexpr const char* kShowClip = "show";
+  // The clip CloseMenu plays when the popup has one; an event at its end hides the popup.
+  static constexpr const char* kHideClip = "hide";
 
   bool PlayOnEnable = true;  // the opening swish
 
   // End of the show animation.
   void OnFinished();
   void CloseMenu();
+  // End of the hide animation.
+  void OnHidden();
+  // From a close that plays the hide clip until the popup is hidden: the close has happened, so
+  // the popup's buttons take no presses.
+  bool closing() const { return closing_; }
   // The main button; the "next" button of the level-complete menu.
   void Play();
   void Next();
@@ -42,6 +49,7 @@ class AnimationManager : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // A switch: the marker shown means the channel is off; the new volume is stored under `key` and
@@ -49,6 +57,8 @@ class AnimationManager : public Component {
   void Switch(GameObject& marker, class AudioSource* player, std::string_view key, bool& on);
   // The level-complete menu's stars, one every half second.
   Routine ShowStars(int stars);
+
+  bool closing_ = false;
 };
 
 }  // namespace m3

@@ -6,6 +6,11 @@
 
 namespace m3 {
 
+void Tutorial::OnEnable() {
+  i = 0;
+  ShowCurrent();
+}
+
 void Tutorial::Next() {
   ++i;
   ShowCurrent();

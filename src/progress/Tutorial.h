@@ -10,7 +10,7 @@ namespace m3 {
 
 class UiImage;
 
-// A picture-book: one picture at a time, paged forward and back.
+// A picture-book: one picture at a time, paged forward and back; each opening starts at the first.
 class Tutorial : public Component {
  public:
   std::vector<SpriteRef> sprites;  // the pictures in order
@@ -19,6 +19,9 @@ class Tutorial : public Component {
 
   void Next();
   void Back();
+
+ protected:
+  void OnEnable() override;
 
  private:
   void ShowCurrent();

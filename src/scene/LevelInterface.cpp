@@ -3,7 +3,6 @@
 #include <string>
 
 #include "art/ArtKit.h"
-#include "battle/NormalPlayerProperties.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "progress/GUIEvents.h"
 #include "progress/MovesLabel.h"
 #include "progress/PrePlay.h"
+#include "scene/BattleStage.h"
 #include "scene/HelpScreens.h"
 #include "scene/PopupParts.h"
 #include "scene/ResultMenus.h"
@@ -127,19 +127,6 @@ void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& contr
   }
 }
 
-// Until the characters join, goal pieces fly into the goal icons.
-void AddCharacterPlaceholders(World& world, LevelManager& controller, GameObject& levelRoot) {
-  GameObject* icons[] = {controller.ingrObject->FindChild("Ingr1"),
-                         controller.ingrObject->FindChild("Ingr2")};
-  Ref<NormalPlayerProperties>* characters[] = {&controller.p1Properties, &controller.p2Properties};
-  for (int i = 0; i < 2; ++i) {
-    auto& character = world.CreateObject("Character" + std::to_string(i + 1), &levelRoot)
-                          .AddComponent<NormalPlayerProperties>();
-    character.Mouth = icons[i];
-    *characters[i] = &character;
-  }
-}
-
 GameObject& AddBanner(World& world, const SpriteLibrary& sprites, std::string name,
                       GameObject& canvas, const char* text, PopupShow show, float holdSeconds) {
   GameObject& banner =
@@ -198,7 +185,7 @@ void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManage
             "II", 48, [] {
               if (GUIEvents::instance) GUIEvents::instance->Pause();
             });
-  AddCharacterPlaceholders(world, controller, levelRoot);
+  BuildBattleStage(world, sprites, controller, levelRoot, canvas);
   AddBanners(world, sprites, controller, canvas);
   AddHelpScreens(world, sprites, controller, canvas);
   AddResultMenus(world, sprites, controller, canvas);

@@ -13,6 +13,7 @@
 #include "progress/Counter_.h"
 #include "progress/GUIEvents.h"
 #include "scene/PopupParts.h"
+#include "scene/TutorialPopup.h"
 #include "scene/UiParts.h"
 
 namespace m3 {
@@ -47,9 +48,8 @@ void AddSwitch(World& world, const SpriteLibrary& sprites, GameObject& menu, Gam
                         .gameObject();
   off.SetActive(false);
   button.onClick.AddListener([menu = Ref<GameObject>(&menu), off = Ref<GameObject>(&off), sound] {
-    if (!menu || !off) return;
-    auto* manager = menu->GetComponent<AnimationManager>();
-    if (!manager) return;
+    AnimationManager* manager = PressableManager(menu);
+    if (!manager || !off) return;
     if (sound)
       manager->SoundOff(*off);
     else
@@ -78,8 +78,12 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
       .AddComponent<Counter_>();
   AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200});
   AddPopupButton(world, sprites, menu, image, "Play", {0, -kMenuSize.y / 2 + 140}, "Play", "Play");
-  AddPopupButton(world, sprites, menu, image, "Close", {0, -kMenuSize.y / 2 + 300}, "Close",
-                 "CloseMenu");
+  // Two buttons side by side, each narrower than a lone one, within the panel's face.
+  const float row = -kMenuSize.y / 2 + 300;
+  const Vector2 half{350, 124};
+  AddPopupButton(world, sprites, menu, image, "HowToPlay", {-185, row}, "How to play", "Info",
+                 half);
+  AddPopupButton(world, sprites, menu, image, "Close", {185, row}, "Close", "CloseMenu", half);
 }
 
 void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -109,6 +113,7 @@ void AddMenus(World& world, const SpriteLibrary& sprites, LevelManager& controll
   AddMenuPlay(world, sprites, canvasGlobal);
   AddSettings(world, sprites, canvasGlobal);
   GameObject& pause = AddMenuPause(world, sprites, canvasGlobal);
+  AddTutorialPopup(world, sprites, canvasGlobal);
   auto& events = world.CreateObject("GUIEvents").AddComponent<GUIEvents>();
   events.MenuPause = &pause;
 }

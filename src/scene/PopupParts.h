@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "platform/Ref.h"
 #include "platform/Vector.h"
 
 namespace m3 {
 
+class AnimationManager;
 class Button;
 class GameObject;
 class SpriteLibrary;
@@ -18,14 +20,19 @@ enum class PopupShow {
   Passes,        // pops in, holds, shrinks away, then OnFinished
 };
 
-// A hidden popup driven by an AnimationManager, whose show clip plays each time it is shown.
+// A hidden popup driven by an AnimationManager, whose show clip plays each time it is shown; one
+// that does not pass away by itself shrinks away when closed. Its clips play in real time.
 GameObject& AddPopup(World& world, std::string name, GameObject& parent, Vector2 size,
                      PopupShow show, float holdSeconds = 0, bool swish = true);
 
 // A button under `parent` that runs one of the popup's own operations, so it acts as the popup
-// decides.
+// decides. Its caption's size follows its height.
 Button& AddPopupButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
                        GameObject& parent, const char* name, Vector2 position, const char* caption,
-                       const char* operation);
+                       const char* operation, Vector2 size = {420, 140});
+
+// The popup's manager while its buttons take presses: none once the popup is gone or while it
+// closes.
+AnimationManager* PressableManager(const Ref<GameObject>& popup);
 
 }  // namespace m3

@@ -10,9 +10,6 @@
 
 #include "app/GreedyBot.h"
 #include "app/Scenario.h"
-#include "board/Square.h"
-#include "match/Item.h"
-#include "platform/Ref.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
 #include "support/TestWorld.h"
@@ -46,25 +43,15 @@ bool HasBossLine(int level) {
   return false;
 }
 
-std::vector<Ref<Item>> PiecesOf(const LevelManager& level) {
-  std::vector<Ref<Item>> pieces;
-  for (Item* piece : level.GetItems())
-    if (piece) pieces.emplace_back(piece);
-  return pieces;
-}
-
 struct Game {
   bool won = false;
   int moves = 0;  // accepted moves until the win, or in all
   int score = 0;
+  bool bossBeaten = false;
 };
 
-// One game of the greedy bot. Every destroyed piece flies at the boss for one point of damage:
-// the pieces on the board before a move and gone after it count, so pieces made and destroyed
-// within one cascade are missed and the count never exceeds the damage. A boss level is won when
-// its goal is met, its score reaches the first star and that count reaches the boss's health
-// together, before its limit runs out.
-Game Play(int number, uint64_t seed, int bossHealth, std::string& error) {
+// One game of the greedy bot; a boss level is won only once its boss is beaten too.
+Game Play(int number, uint64_t seed, std::string& error) {
   test::FreshStore store;
   Resources resources(kAssets);
   Scenario scenario(seed, Services{.store = &store.store(), .resources = &resources});
@@ -72,27 +59,13 @@ Game Play(int number, uint64_t seed, int bossHealth, std::string& error) {
   if (!scenario.Start(number, error)) return game;
   LevelManager& level = scenario.level();
   GreedyBot bot(scenario);
-  std::vector<Ref<Item>> before = PiecesOf(level);
-  int damage = 0;
-  const bool played = bot.Play(
-      kMostMoves,
-      [&](const SwapOutcome&) {
-        for (const Ref<Item>& piece : before)
-          if (!piece) ++damage;
-        before = PiecesOf(level);
-        if (bossHealth > 0 && !game.won && damage >= bossHealth && level.IsGoalComplete() &&
-            LevelManager::Score >= level.star1) {
-          game.won = true;
-          game.moves = bot.moves();
-        }
-      },
-      error);
-  if (!played) return Game{};
-  if (bossHealth == 0) {
-    game.won = level.gameStatus() == GameState::Win;
-    game.moves = bot.moves();
-  }
+  if (!bot.Play(
+          kMostMoves, [](const SwapOutcome&) {}, error))
+    return Game{};
+  game.won = level.gameStatus() == GameState::Win;
+  game.moves = bot.moves();
   game.score = LevelManager::Score;
+  game.bossBeaten = level.bossWin;
   return game;
 }
 
@@ -113,16 +86,14 @@ class LevelsWinnable : public ::testing::TestWithParam<int> {};
 // Stops at the first win: it is the level's fairness that is tested, not the bot's rate.
 TEST_P(LevelsWinnable, TheGreedyBotWinsWithOneOfTheSeeds) {
   const int number = GetParam();
-  const std::map<int, int> health = ReadBossHealth();
-  const int bossHealth = health.contains(number) ? health.at(number) : 0;
   std::ostringstream games;
   bool won = false;
   for (uint64_t seed : kSeeds) {
     std::string error;
-    const Game game = Play(number, seed, bossHealth, error);
+    const Game game = Play(number, seed, error);
     ASSERT_TRUE(error.empty()) << "seed " << seed << ": " << error;
     games << "seed " << seed << ": " << (game.won ? "won" : "lost") << " after " << game.moves
-          << " moves, score " << game.score << "\n";
+          << " moves, score " << game.score << (game.bossBeaten ? ", boss beaten" : "") << "\n";
     if (game.won) {
       won = true;
       RecordProperty("seed", static_cast<int>(seed));

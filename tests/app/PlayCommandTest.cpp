@@ -181,9 +181,9 @@ TEST(PlayCommand, ALevelNumberReadsTheShippedLevelAsItsFileWould) {
   EXPECT_EQ(byFile.out, byNumber.out);
 }
 
-// Level 7 (clear 15 blocks in 30 moves) with seed 3 is won in 13 searched moves.
+// Level 7 (clear 15 blocks in 30 moves) with seed 24 is won in 14 searched moves.
 TEST(PlayCommand, UntilEndPlaysOnThroughTheBonusToTheResultAndWhatItStored) {
-  const std::vector<std::string> level = {"--level", "7", "--assets", kAssets, "--seed", "3"};
+  const std::vector<std::string> level = {"--level", "7", "--assets", kAssets, "--seed", "24"};
   auto with = [&level](std::vector<std::string> more) {
     more.insert(more.begin(), level.begin(), level.end());
     return Play(more);
@@ -191,15 +191,16 @@ TEST(PlayCommand, UntilEndPlaysOnThroughTheBonusToTheResultAndWhatItStored) {
   const PlayRun stopped = with({"--random-moves", "30"});
   ASSERT_EQ(stopped.code, 0) << stopped.err;
   EXPECT_EQ(Field(stopped.out, "gameStatus"), "\"PreWinAnimations\"");
-  EXPECT_EQ(Field(stopped.out, "Limit"), "17");
+  EXPECT_EQ(Field(stopped.out, "Limit"), "16");
   EXPECT_EQ(Field(stopped.out, "stored"), "absent");
 
   const PlayRun ended = with({"--random-moves", "30", "--until", "end"});
   ASSERT_EQ(ended.code, 0) << ended.err;
   EXPECT_EQ(Field(ended.out, "gameStatus"), "\"Win\"");
   EXPECT_EQ(Field(ended.out, "Limit"), "0");  // the left-over moves went into the bonus
-  EXPECT_EQ(Field(ended.out, "moveID"), "13");
+  EXPECT_EQ(Field(ended.out, "moveID"), "14");
   EXPECT_EQ(Field(ended.out, "TargetBlocks"), "0");
+  EXPECT_FALSE(Has(ended.out, "bossWin"));  // an ordinary level has no boss to report
   EXPECT_EQ(Field(ended.out, "stars"), "1");
   const std::string score = Field(ended.out, "Score");
   EXPECT_GT(std::stoi(score), std::stoi(Field(stopped.out, "Score")));  // the bonus scores too
@@ -211,6 +212,28 @@ TEST(PlayCommand, UntilEndPlaysOnThroughTheBonusToTheResultAndWhatItStored) {
   const PlayRun searched = with({"--until", "end"});
   ASSERT_EQ(searched.code, 0) << searched.err;
   EXPECT_EQ(searched.out, ended.out);
+}
+
+// Level 3 is a score level with a boss: reaching the score wins only once the boss is beaten.
+TEST(PlayCommand, ABossLevelIsWonWithItsBossBeatenAndLostWithItStanding) {
+  const PlayRun beaten =
+      Play({"--level", "3", "--assets", kAssets, "--seed", "1", "--until", "end"});
+  ASSERT_EQ(beaten.code, 0) << beaten.err;
+  EXPECT_EQ(Field(beaten.out, "gameStatus"), "\"Win\"");
+  EXPECT_EQ(Field(beaten.out, "bossWin"), "true");
+  EXPECT_EQ(Field(beaten.out, "bossHealth"), "0");
+
+  test::TempFolder assets;
+  fs::create_directories(assets.path() / "Levels");
+  fs::copy_file(fs::path(kAssets) / "Levels" / "3.txt", assets.path() / "Levels" / "3.txt");
+  std::ofstream(assets.path() / "BossHealth.txt") << "3 5000\n";
+  const PlayRun standing =
+      Play({"--level", "3", "--assets", assets.path().string(), "--seed", "1", "--until", "end"});
+  ASSERT_EQ(standing.code, 0) << standing.err;
+  EXPECT_EQ(Field(standing.out, "gameStatus"), "\"GameOver\"");
+  EXPECT_EQ(Field(standing.out, "bossWin"), "false");
+  EXPECT_GT(std::stoi(Field(standing.out, "bossHealth")), 0);
+  EXPECT_GE(std::stoi(Field(standing.out, "stars")), 1);  // the score was there
 }
 
 TEST(PlayCommand, UntilEndRefusesALevelLeftWaitingForAMove) {
@@ -231,7 +254,7 @@ TEST(PlayCommand, TheDataDirStoreGetsTheLevelsKeysAndKeepsThePlayersOthers) {
     before.SetInt("Level.007.StarsCount", 3);  // an earlier win, which a 1-star win keeps
     ASSERT_TRUE(before.Save());
   }
-  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "3", "--until", "end",
+  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "24", "--until", "end",
                             "--data-dir", dataDir.path().string()});
   ASSERT_EQ(run.code, 0) << run.err;
 
@@ -269,7 +292,7 @@ class PlayersDataFolder {
 TEST(PlayCommand, WithoutADataDirARunLeavesThePlayersDataAlone) {
   test::TempFolder home;
   const PlayersDataFolder players(home.path());
-  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "3", "--until", "end"});
+  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "24", "--until", "end"});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Field(run.out, "gameStatus"), "\"Win\"");
   EXPECT_TRUE(fs::is_empty(home.path()));
@@ -277,7 +300,7 @@ TEST(PlayCommand, WithoutADataDirARunLeavesThePlayersDataAlone) {
 
 // A level lost on its one move: the limit runs out below the first star.
 constexpr const char* kLosingLevel =
-    "LIMIT 0/1\nCOLOR LIMIT 6\nSTARS 5000/6000/7000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 "
+    "LIMIT 0/1\nCOLOR LIMIT 4\nSTARS 5000/6000/7000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 "
     "10\n";
 
 class OfferToContinue : public ::testing::Test {

@@ -95,6 +95,14 @@ TEST(DoubleBomb, ClearsTheBoardColumnByColumnOutwardsFromTheBomb) {
   EXPECT_EQ(board.Played("colorBombExpl"), 0);
 }
 
+// The routines but the flights of destroyed pieces, one routine each.
+int RoutinesBesideFlights(DestructionBoard& board) {
+  int flights = 0;
+  for (const GameObject* root : board.world().roots())
+    flights += root->name() == "CandyFlight" ? 1 : 0;
+  return board.world().scheduler().runningCount() - flights;
+}
+
 TEST(DoubleBomb, TheLongerSweepStartsTheCascadeTheBackwardOneOnATie) {
   struct Case {
     int cols;
@@ -108,12 +116,12 @@ TEST(DoubleBomb, TheLongerSweepStartsTheCascadeTheBackwardOneOnATie) {
     DetonateOnBombs(board, c.cols, c.col);
     board.test().RunFor(c.startsAt - 0.05);
     EXPECT_FALSE(board.level().itemIsfalling);
-    const int routines = board.world().scheduler().runningCount();
+    const int routines = RoutinesBesideFlights(board);
     // Each step resumes in the first frame after its 0.3 s, so the end may come a little late.
     EXPECT_TRUE(board.test().RunUntil([&] { return board.level().itemIsfalling; }, 0.2));
     // The sweeps that ended (both on a tie) gave way to a single cascade.
     const bool tie = c.cols - c.col == c.col;
-    EXPECT_EQ(board.world().scheduler().runningCount(), routines - (tie ? 2 : 1) + 1);
+    EXPECT_EQ(RoutinesBesideFlights(board), routines - (tie ? 2 : 1) + 1);
   }
 }
 

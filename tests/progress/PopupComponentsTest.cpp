@@ -9,9 +9,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
 #include "progress/HelpPopup.h"
 #include "progress/Offlineleadboard.h"
 #include "progress/Tutorial.h"
+#include "scene/PopupParts.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -73,6 +75,109 @@ TEST(Offlineleadboard, ShowsTheBestScoreOfTheChosenLevelWhileShown) {
   EXPECT_EQ(label.text, "4200");
   board.SetActive(false);
   EXPECT_EQ(label.text, "");
+}
+
+// Popups as the scene builds them, under a parent that can be hidden, with the level controller
+// and the sound bank.
+class PopupCloseTest : public ::testing::Test {
+ protected:
+  GameObject& Add(const char* name, PopupShow show = PopupShow::Stays) {
+    return AddPopup(board.world(), name, parent, {900, 700}, show);
+  }
+  // Shown, and past its show animation.
+  GameObject& Open(const char* name) {
+    GameObject& popup = Add(name);
+    popup.SetActive(true);
+    t().RunFor(0.3);
+    return popup;
+  }
+  static AnimationManager& Manager(GameObject& popup) {
+    return *popup.GetComponent<AnimationManager>();
+  }
+  test::TestWorld& t() { return board.test(); }
+  LevelManager& level() { return board.board(); }
+  int Clicks() { return t().audio().PlayedCount("click"); }
+
+  test::TestBoard board;
+  GameObject& parent = t().Create("AnimatedScreens");
+};
+
+TEST_F(PopupCloseTest, AClosedMenuShrinksAwayWhileItsCloseHappensAtOnceAndOnlyOnce) {
+  GameObject& menu = Open("MenuComplete");
+  level().gameStatus(GameState::WaitAfterClose);
+  const int clicks = Clicks();
+  Manager(menu).CloseMenu();
+  EXPECT_EQ(level().gameStatus(), GameState::Map);
+  EXPECT_EQ(Clicks(), clicks + 1);
+  EXPECT_EQ(t().audio().PlayedCount("swish1"), 1);
+  t().RunFor(0.1);
+  EXPECT_TRUE(menu.activeInHierarchy());
+  EXPECT_LT(menu.transform().localScale().x, 0.95f);
+
+  // Closed again while it shrinks: no click, and the level state is not entered again.
+  level().gameStatus(GameState::WaitAfterClose);
+  Manager(menu).CloseMenu();
+  EXPECT_EQ(Clicks(), clicks + 1);
+  EXPECT_EQ(level().gameStatus(), GameState::WaitAfterClose);
+  t().RunFor(0.1);
+  EXPECT_FALSE(menu.activeSelf());
+
+  // Shown again, it opens at full size and closes as before.
+  menu.SetActive(true);
+  t().RunFor(0.3);
+  EXPECT_FLOAT_EQ(menu.transform().localScale().x, 1);
+  Manager(menu).CloseMenu();
+  EXPECT_EQ(Clicks(), clicks + 2);
+  EXPECT_EQ(level().gameStatus(), GameState::Map);
+  t().RunFor(0.2);
+  EXPECT_FALSE(menu.activeSelf());
+}
+
+TEST_F(PopupCloseTest, OnlyAShownPopupThatDoesNotPassAwayByItselfShrinksAway) {
+  struct Case {
+    const char* name;
+    PopupShow show;
+    bool parentShown;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"waits to be closed", PopupShow::Stays, true, true},
+      {"finishes opening", PopupShow::FinishesOpen, true, true},
+      {"passes away", PopupShow::Passes, true, false},
+      {"under a hidden parent", PopupShow::Stays, false, false},
+  };
+  for (const Case& c : cases) {
+    GameObject& popup = Add(c.name, c.show);
+    popup.SetActive(true);
+    t().RunFor(0.1);
+    parent.SetActive(c.parentShown);
+    Manager(popup).CloseMenu();
+    EXPECT_EQ(popup.activeSelf(), c.shrinks) << c.name;
+    parent.SetActive(true);
+    t().RunFor(0.2);
+    EXPECT_FALSE(popup.activeSelf()) << c.name;
+  }
+}
+
+// The level state a close sets may hide the level and its result menus with it.
+TEST_F(PopupCloseTest, AMenuHiddenWithItsParentWhileClosingStaysHiddenWhenTheParentIsBack) {
+  GameObject& menu = Open("MenuFailed");
+  Manager(menu).CloseMenu();
+  t().RunFor(0.05);
+  parent.SetActive(false);
+  t().RunFor(0.5);
+  parent.SetActive(true);
+  EXPECT_FALSE(menu.activeInHierarchy());
+  EXPECT_FALSE(menu.activeSelf());
+
+  // Its close has ended: shown again, it closes again.
+  menu.SetActive(true);
+  t().RunFor(0.3);
+  const int clicks = Clicks();
+  Manager(menu).CloseMenu();
+  EXPECT_EQ(Clicks(), clicks + 1);
+  t().RunFor(0.2);
+  EXPECT_FALSE(menu.activeSelf());
 }
 
 }  // namespace

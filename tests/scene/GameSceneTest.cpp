@@ -14,8 +14,10 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/map/MapView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
+#include "progress/AnimationManager.h"
 #include "progress/GUIEvents.h"
 #include "progress/InitScript.h"
 #include "progress/SoundBase.h"
@@ -69,6 +71,8 @@ class GameSceneTest : public ::testing::Test {
     ASSERT_TRUE(IsShown(button));
     test_.Tap(button->transform().position());
   }
+  // A press wherever the button is now, as when the pointer is released on it.
+  static void Click(GameObject* button) { button->GetComponent<Button>()->onClick.Invoke(); }
 
   test::TempFolder assets_;
   Resources resources_{assets_.path()};
@@ -115,6 +119,7 @@ TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
 
   TapOn(offer->FindChild("GiveUp"));
   EXPECT_EQ(level().gameStatus(), GameState::GameOver);
+  test_.RunFor(0.3);  // the offer shrinks away
   EXPECT_FALSE(offer->activeSelf());
   GameObject* menu = level().LevelFailedScreen.get();
   ASSERT_TRUE(IsShown(menu));
@@ -214,9 +219,17 @@ TEST_F(GameSceneTest, ThePauseMenuFreezesTheLevelAndResumesOrLeavesIt) {
   level().gameStatus(GameState::Pause);
 
   TapOn(pause->FindChild("Image/Continue"));
-  EXPECT_FALSE(pause->activeSelf());
   EXPECT_EQ(level().gameStatus(), GameState::Playing);
   EXPECT_EQ(world().time().timeScale, 1);
+  // The menu shrinks away; meanwhile its buttons take no presses.
+  const int clicksAfterClose = test_.audio().PlayedCount("click");
+  Click(pause->FindChild("Image/Leave"));
+  Click(pause->FindChild("Image/Continue"));
+  EXPECT_EQ(test_.audio().PlayedCount("click"), clicksAfterClose);
+  EXPECT_EQ(level().gameStatus(), GameState::Playing);
+  EXPECT_TRUE(IsShown(pause));
+  test_.RunFor(0.3);
+  EXPECT_FALSE(pause->activeSelf());
 
   TapOn(Find("Canvas", "PauseButton"));
   ASSERT_TRUE(RunUntilState(GameState::Pause, 1));
@@ -224,6 +237,19 @@ TEST_F(GameSceneTest, ThePauseMenuFreezesTheLevelAndResumesOrLeavesIt) {
   EXPECT_EQ(level().gameStatus(), GameState::GameOver);
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_TRUE(IsShown(level().LevelFailedScreen.get()));
+}
+
+// Popups move in real time: the pause menu also shrinks away while the game stands still.
+TEST_F(GameSceneTest, ThePauseMenuClosesWhileTheGameIsPaused) {
+  Open(4);
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  GameObject* pause = Find("CanvasGlobal", "MenuPause");
+  TapOn(Find("Canvas", "PauseButton"));
+  ASSERT_TRUE(RunUntilState(GameState::Pause, 1));
+  pause->GetComponent<AnimationManager>()->CloseMenu();
+  EXPECT_EQ(world().time().timeScale, 0);
+  test_.RunFor(0.3);
+  EXPECT_FALSE(pause->activeSelf());
 }
 
 TEST_F(GameSceneTest, TheSoundSwitchShowsItsMarkerAndStoresTheVolume) {
@@ -247,6 +273,14 @@ TEST_F(GameSceneTest, TheSoundSwitchShowsItsMarkerAndStoresTheVolume) {
   EXPECT_EQ(SoundBase::Instance->audioSource->volume(), 0);
   // Saved as it changes: the next start reads it.
   EXPECT_EQ(store_.Reopen().GetInt("Sound", -1), 0);
+
+  // Closing, the menu's switches take no presses.
+  TapOn(settings->FindChild("Image/Close"));
+  Click(settings->FindChild("Image/Sound"));
+  EXPECT_TRUE(soundOff->activeSelf());
+  EXPECT_EQ(store().GetInt("Sound"), 0);
+  test_.RunFor(0.3);
+  EXPECT_FALSE(settings->activeSelf());
 }
 
 TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {
@@ -265,6 +299,7 @@ TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {
   TapOn(menu->FindChild("Image/Play"));
   EXPECT_EQ(level().gameStatus(), GameState::PrepareGame);
   EXPECT_EQ(level().currentLevel, 4);
+  test_.RunFor(0.3);
   EXPECT_FALSE(menu->activeSelf());
 }
 

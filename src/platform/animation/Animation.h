@@ -12,10 +12,13 @@
 
 namespace m3 {
 
-// The legacy animation player: clips by name, one playing at a time, sampled every frame in
-// scaled time. Events are sent to the object's components as they are passed.
+// The legacy animation player: clips by name, one playing at a time, sampled every frame. Events
+// are sent to the object's components as they are passed.
 class Animation : public Component {
  public:
+  // Plays in real time, so a popup opens and closes while the game is paused.
+  bool unscaledTime = false;
+
   // A clip of the same name is replaced; a clip playing now plays on to its end.
   void AddClip(AnimationClip clip, std::string name);
   // Shares one clip between many players.

@@ -11,8 +11,10 @@ int64_t AnimationStartFrame(const World& world) {
   return world.time().frameCount;
 }
 
-double AnimationDelta(const World& world, int64_t startFrame) {
-  return world.time().frameCount == startFrame ? 0 : world.time().deltaTime;
+double AnimationDelta(const World& world, int64_t startFrame, bool unscaledTime) {
+  const Time& time = world.time();
+  if (time.frameCount == startFrame) return 0;
+  return unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
 }
 
 void SendAnimationEvent(GameObject& object, std::string_view operation) {

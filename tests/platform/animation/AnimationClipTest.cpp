@@ -196,5 +196,48 @@ TEST_F(AnimationClipTest, TimeScaleZeroFreezesThePlay) {
   EXPECT_EQ(recorder.Count("Hit"), 1);
 }
 
+TEST_F(AnimationClipTest, AnUnscaledPlayMovesInRealTimeWhateverTheTimeScale) {
+  AnimationClip clip;
+  clip.SetCurve(AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+  clip.AddEvent(0.25f, "Hit");
+  animation.AddClip(clip, "rise");
+  animation.unscaledTime = true;
+  for (const double scale : {0.0, 0.5}) {
+    t.world().SetTimeScale(scale);
+    animation.Play("rise");
+    t.RunFrames(15);
+    EXPECT_FLOAT_EQ(field.transform().localPosition().y, 15 * kFrame) << scale;
+    EXPECT_EQ(recorder.Count("Hit"), scale == 0 ? 0 : 1) << scale;
+    t.RunFrames(1);
+    EXPECT_FLOAT_EQ(field.transform().localPosition().y, 0.25f) << scale;
+    EXPECT_EQ(recorder.Count("Hit"), scale == 0 ? 1 : 2) << scale;
+  }
+}
+
+// Started by an event earlier in the same frame, a play first moves in the next frame, in either
+// time, so its first step does not depend on the order of the updates.
+TEST_F(AnimationClipTest, APlayStartedInAFrameMovesFromTheNextInEitherTime) {
+  AnimationClip cue;
+  cue.AddEvent(0, "Hit");
+  GameObject& starter = t.Create("Starter");
+  starter.AddComponent<Animation>().AddClip(cue, "cue");
+  GameObject& riser = t.Create("Riser");  // updated after the starter
+  Animation& rise = riser.AddComponent<Animation>();
+  AnimationClip clip;
+  clip.SetCurve(AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+  rise.AddClip(clip, "rise");
+  starter.AddComponent<test::EventRecorder>(std::initializer_list<const char*>{})
+      .RegisterOperation("Hit", [&rise] { rise.Play("rise"); });
+  for (const bool unscaled : {false, true}) {
+    rise.unscaledTime = unscaled;
+    starter.GetComponent<Animation>()->Play("cue");
+    t.RunFrames(1);
+    EXPECT_TRUE(rise.IsPlaying("rise")) << unscaled;
+    EXPECT_FLOAT_EQ(riser.transform().localPosition().y, 0) << unscaled;
+    t.RunFrames(1);
+    EXPECT_FLOAT_EQ(riser.transform().localPosition().y, kFrame) << unscaled;
+  }
+}
+
 }  // namespace
 }  // namespace m3

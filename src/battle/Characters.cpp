@@ -1,0 +1,192 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/NormalPlayerProperties.h"
+#include "match/Item.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Slider.h"
+#include "play/LevelManager.h"
+#include "play/PieceFlight.h"
+
+namespace m3 {
+
+namespace {
+
+constexpr float kSlotX = 100;
+constexpr float kSlotHeight = 210;
+constexpr float kLargeSlotHeight = 250;
+constexpr double kReactionSeconds = 1;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+NormalPlayerProperties* PropertiesOf(const Ref<SkeletonAnimation>& skeleton) {
+  return skeleton ? skeleton->gameObject().GetComponent<NormalPlayerProperties>() : nullptr;
+}
+
+// A reaction starts only from idle; the idle comes back a second later either way.
+void React(LevelManager& level, const Ref<SkeletonAnimation>& skeleton,
+           const Ref<NormalPlayerProperties>& properties, const char* idleOperation) {
+  if (skeleton && properties && skeleton->currentAnimationName() == properties->idle)
+    skeleton->SetAnimation(properties->matchMovement, false);
+  level.Invoke(idleOperation, kReactionSeconds);
+}
+
+void QueueIdle(const Ref<SkeletonAnimation>& skeleton,
+               const Ref<NormalPlayerProperties>& properties) {
+  if (skeleton && properties) skeleton->AddAnimation(properties->idle, true, 0);
+}
+
+}  // namespace
+
+void LevelManager::RegisterBattleOperations() {
+  RegisterOperation("Player1Idle", [this] { Player1Idle(); });
+  RegisterOperation("Player2Idle", [this] { Player2Idle(); });
+  RegisterOperation("BossIdle", [this] { BossIdle(); });
+  RegisterOperation("shakePlatform", [this] { shakePlatform(); });
+  RegisterOperation("HideCrackScreen", [this] { HideCrackScreen(); });
+}
+
+void LevelManager::SetUpCharacters() {
+  isBossLevel = false;
+  SetShown(BossPlayersParent, false);
+  if (bossHealthBar) bossHealthBar->gameObject().SetActive(false);
+  SetShown(NormalPlayersParent, true);
+  HideAllNormalPlayers();
+
+  std::vector<int>& list = UniqueRandomInt(0, static_cast<int>(NormalPlayers.size()));
+  if (list.size() < 2) {
+    Log::Write("Fewer than two characters: none shown");
+    list.clear();
+    return;
+  }
+  const int f = list[0];
+  const int g = list[1];
+  Log::Write(fmt::format("p1Number {}", f));
+  Log::Write(fmt::format("p2Number {}", g));
+  list.clear();
+  player1Skeleton = NormalPlayers[static_cast<size_t>(f)];
+  player2Skeleton = NormalPlayers[static_cast<size_t>(g)];
+
+  Log::Write(isLargescreen ? "Its xtralarge Screen" : "Its normal Screen");
+  const float height = isLargescreen ? kLargeSlotHeight : kSlotHeight;
+  if (position1) position1->transform().SetLocalPosition({-kSlotX, height, 0});
+  if (position2) position2->transform().SetLocalPosition({kSlotX, height, 0});
+  if (player1Skeleton && position1)
+    player1Skeleton->transform().SetLocalPosition(position1->transform().localPosition());
+  if (player2Skeleton && position2)
+    player2Skeleton->transform().SetLocalPosition(position2->transform().localPosition());
+
+  p1Properties = PropertiesOf(player1Skeleton);
+  p2Properties = PropertiesOf(player2Skeleton);
+  if (p1Properties) p1Properties->GetOriginalScale();
+  if (p2Properties) p2Properties->GetOriginalScale();
+  if (p1Properties) p1Properties->ShowPlayer(-1);
+  if (p2Properties) p2Properties->ShowPlayer(1);
+
+  if (currentLevel % 3 == 2) {
+    SetShown(TopNormal2, true);
+    SetShown(TopNormal1, false);
+  } else if (currentLevel % 3 == 1) {
+    SetShown(TopNormal1, true);
+    SetShown(TopNormal2, false);
+  }
+}
+
+void LevelManager::HideAllNormalPlayers() {
+  for (const Ref<SkeletonAnimation>& player : NormalPlayers)
+    if (NormalPlayerProperties* properties = PropertiesOf(player)) properties->HidePlayer();
+  for (const Ref<GameObject>& background : TopBossBg)
+    SetShown(background, false);
+}
+
+std::vector<int>& LevelManager::UniqueRandomInt(int min, int max) {
+  // A range with fewer than two numbers could never give two distinct ones.
+  const int wanted = std::min(2, std::max(0, max - min));
+  for (int drawn = 0; drawn < wanted; ++drawn) {
+    int number = 0;
+    do {
+      number = world().random().Range(min, max);
+    } while (std::find(uniquNumbers.begin(), uniquNumbers.end(), number) != uniquNumbers.end());
+    Log::Write(fmt::format("UN - {}", number));
+    uniquNumbers.push_back(number);
+  }
+  return uniquNumbers;
+}
+
+void LevelManager::CharacterMovement1() {
+  React(*this, player1Skeleton, p1Properties, "Player1Idle");
+}
+
+void LevelManager::CharacterMovement2() {
+  React(*this, player2Skeleton, p2Properties, "Player2Idle");
+}
+
+void LevelManager::BothPlayerMovement() {
+  CharacterMovement1();
+  CharacterMovement2();
+}
+
+void LevelManager::Player1Idle() {
+  QueueIdle(player1Skeleton, p1Properties);
+}
+
+void LevelManager::Player2Idle() {
+  QueueIdle(player2Skeleton, p2Properties);
+}
+
+void LevelManager::PlayIdleBoth() {
+  Player1Idle();
+  Player2Idle();
+}
+
+void LevelManager::FlyTheCandy(GameObject& piece, bool isSpecial) {
+  SpriteRef sprite;
+  if (const auto* renderer = piece.GetComponent<SpriteRenderer>()) sprite = renderer->sprite;
+  if (isSpecial) {
+    if (const auto* item = piece.GetComponent<Item>(); item && !item->items.empty())
+      sprite = item->items[static_cast<size_t>(
+          world().random().Range(0, static_cast<int>(item->items.size())))];
+  }
+  GameObject& flyer = CreateFlyingCopy(world(), "CandyFlight", piece.transform().position(), sprite,
+                                       kFlyingPieceScale);
+  StartRoutine(StartAnimateOthers(&flyer));
+}
+
+Routine LevelManager::StartAnimateOthers(Ref<GameObject> flyer) {
+  ingredientFly = true;
+  if (flyer) {
+    if (auto* renderer = flyer->GetComponent<SpriteRenderer>())
+      renderer->sortingOrder = kFlyingPieceOrder;
+    const Vector3 from = flyer->transform().localPosition();
+    const PieceFlight flight(from, others ? others->transform().position() : from,
+                             world().random());
+    const double startTime = world().time().time;
+    for (bool underWay = true; underWay && flyer;) {
+      underWay = flight.Step(*flyer, world().time().time - startTime, world().time().deltaTime);
+      co_await NextFixedStep();
+    }
+  }
+  world().Destroy(flyer.get());
+  if (isBossLevel)
+    BossMovement();
+  else
+    BothPlayerMovement();
+  // The energy bar joins here with the rockets.
+  if (gameStatus() == GameState::Playing) CheckWinLose();
+  ingredientFly = false;
+}
+
+void LevelManager::ResetNormalValue() {
+  if (p1Properties) p1Properties->ResetPlayer();
+  if (p2Properties) p2Properties->ResetPlayer();
+}
+
+}  // namespace m3

@@ -6,6 +6,7 @@
 #include "battle/BossPower.h"
 #include "battle/CameraShake.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int kDefaultBossHealth = 100;
 constexpr double kAttackSeconds = 1;
 constexpr double kCrackSeconds = 1.5;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 BossIdentity* IdentityOf(const Ref<SkeletonAnimation>& skeleton) {
   return skeleton ? skeleton->gameObject().GetComponent<BossIdentity>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/CameraShake.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
@@ -11,10 +12,6 @@ namespace m3 {
 namespace {
 
 constexpr float kEntrySeconds = 0.5f;
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

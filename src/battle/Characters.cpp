@@ -5,6 +5,7 @@
 #include "battle/NormalPlayerProperties.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -22,10 +23,6 @@ constexpr float kSlotX = 100;
 constexpr float kSlotHeight = 210;
 constexpr float kLargeSlotHeight = 250;
 constexpr double kReactionSeconds = 1;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 NormalPlayerProperties* PropertiesOf(const Ref<SkeletonAnimation>& skeleton) {
   return skeleton ? skeleton->gameObject().GetComponent<NormalPlayerProperties>() : nullptr;

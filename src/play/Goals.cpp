@@ -8,6 +8,7 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -20,10 +21,6 @@ namespace m3 {
 namespace {
 
 const Vector2 kCollectPanelAnchor{-100, -70};
-
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // Two goals sit side by side; an icon a one-goal level centred goes back opposite the other.
 void RestoreIconPair(GameObject* icon1, GameObject* icon2) {
@@ -53,9 +50,9 @@ SpriteRef GoalPieceSprite(const LevelManager& level, const Item& piece, size_t s
 void LevelManager::InitTargets() {
   GameObject* icon1 = ingrObject ? ingrObject->FindChild("Ingr1") : nullptr;
   GameObject* icon2 = ingrObject ? ingrObject->FindChild("Ingr2") : nullptr;
-  Show(blocksObject, false);
-  Show(ingrObject, false);
-  Show(scoreTargetObject, false);
+  SetShown(blocksObject, false);
+  SetShown(ingrObject, false);
+  SetShown(scoreTargetObject, false);
   if (icon1) icon1->SetActive(true);
   if (icon2) icon2->SetActive(true);
   RestoreIconPair(icon1, icon2);
@@ -65,8 +62,8 @@ void LevelManager::InitTargets() {
 
   auto& counts = ingrCountTarget;
   if (counts[0] > 0 || counts[1] > 0) {
-    Show(blocksObject, false);
-    Show(ingrObject, true);
+    SetShown(blocksObject, false);
+    SetShown(ingrObject, true);
     const auto icon = [this](size_t index) {
       return index < ingrediendSprites.size() ? ingrediendSprites[index] : nullptr;
     };
@@ -93,11 +90,11 @@ void LevelManager::InitTargets() {
   }
 
   if (TargetBlocks() >= 1) {
-    Show(blocksObject, true);
+    SetShown(blocksObject, true);
   } else if (counts[0] == 0 && counts[1] == 0) {
-    Show(ingrObject, false);
-    Show(blocksObject, false);
-    Show(scoreTargetObject, true);
+    SetShown(ingrObject, false);
+    SetShown(blocksObject, false);
+    SetShown(scoreTargetObject, true);
   }
 }
 

@@ -187,11 +187,18 @@ void SkeletonAnimation::Unsubscribe(int id) {
   std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
 }
 
+double SkeletonAnimation::PoseTime(double position) {
+  // A hair over the step, so a time that is a whole number of steps is not rounded down by the
+  // arithmetic that produced it.
+  constexpr double kSlack = 1e-6;
+  return std::floor(position * kPosesPerSecond + kSlack) / kPosesPerSecond;
+}
+
 void SkeletonAnimation::CollectWorldDraws(std::vector<WorldDraw>& out) const {
   if (!data_) return;
   std::vector<PartPose> poses;
   const SkeletonClip* clip = current_ ? current_->clip : nullptr;
-  const auto time = current_ ? static_cast<float>(current_->playhead.position()) : 0.0f;
+  const auto time = current_ ? static_cast<float>(PoseTime(current_->playhead.position())) : 0.0f;
   PoseSkeleton(*data_, clip, time, poses);
   const Transform& where = transform();
   const Vector3 scale = where.lossyScale();

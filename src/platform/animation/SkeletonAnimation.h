@@ -71,6 +71,12 @@ class SkeletonAnimation : public Component, public Sortable, public WorldDrawabl
   int SubscribeEvent(EventListener listener);
   void Unsubscribe(int id);
 
+  // Poses are drawn in steps of this many a second, so between steps a frame draws what the last
+  // one did and the renderer need not draw it again: characters idle through whole levels.
+  static constexpr double kPosesPerSecond = 30;
+  // The time within the clip that is drawn for a play position.
+  static double PoseTime(double position);
+
   SortingPosition sortingPosition() const override { return {sortingLayer_, sortingOrder}; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 

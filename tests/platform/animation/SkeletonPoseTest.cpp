@@ -114,6 +114,28 @@ TEST(SkeletonPoseTest, EachPartIsDrawnWhereItsParentAndTheObjectCarryIt) {
   }
 }
 
+TEST(SkeletonPoseTest, PosesAreDrawnInStepsOfAThirtiethOfASecond) {
+  test::TestWorld t;
+  t.runtime().SetFrameDelta(1.0 / 120);
+  auto& skeleton = t.Create("Hero").AddComponent<SkeletonAnimation>(TwoPartRig());
+  ASSERT_TRUE(skeleton.SetAnimation("wave", true));
+  const auto bodyTurn = [&] {
+    std::vector<WorldDraw> draws;
+    skeleton.CollectWorldDraws(draws);
+    return std::get<SpriteDraw>(draws.at(0).item.shape).rotation;
+  };
+  // Set before the first frame, the play moves in it: 1/120 s, then 2/120 and 3/120 s draw the
+  // pose of 0 s; 4/120 s is the next step's.
+  t.RunFrames(1);
+  const float first = bodyTurn();
+  for (int frame = 0; frame < 2; ++frame) {
+    t.RunFrames(1);
+    EXPECT_EQ(bodyTurn(), first) << frame;
+  }
+  t.RunFrames(1);
+  EXPECT_NEAR(bodyTurn(), first + 3, 1e-3f);  // 90 degrees a second
+}
+
 TEST(SkeletonPoseTest, APartUnderAHangingParentHangsFromTheObjectAndIsLogged) {
   test::TestWorld t;
   auto rig = std::make_shared<SkeletonData>();

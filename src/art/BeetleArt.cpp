@@ -262,15 +262,7 @@ BossRig BeetleRig(const SpriteLibrary& sprites) {
   AddHit(*rig);
   AddAttack(*rig);
   AddDizzy(*rig);
-  return {.name = "beetle",
-          .skeleton = std::move(rig),
-          .idle = "idle",
-          .hit = "hit",
-          .attack = "attack",
-          .dizzy = "dizzy",
-          .shakeTime = kStrike,
-          .hitPos = {0, 1.6f},
-          .background = kTopGrove};
+  return MakeBossRig("beetle", std::move(rig), kStrike, {0, 1.6f}, kTopGrove);
 }
 
 }  // namespace m3::art

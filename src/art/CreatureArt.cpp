@@ -143,4 +143,17 @@ void CircleDizzyStars(SkeletonClip& clip, float radius) {
   }
 }
 
+BossRig MakeBossRig(std::string name, std::shared_ptr<SkeletonData> rig, float shakeTime,
+                    Vector2 hitPos, std::string background) {
+  return {.name = std::move(name),
+          .skeleton = std::move(rig),
+          .idle = "idle",
+          .hit = "hit",
+          .attack = "attack",
+          .dizzy = "dizzy",
+          .shakeTime = shakeTime,
+          .hitPos = hitPos,
+          .background = std::move(background)};
+}
+
 }  // namespace m3::art

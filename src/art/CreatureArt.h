@@ -89,6 +89,10 @@ void CircleDizzyStars(SkeletonClip& clip, float radius);
 // The parts of each creature, and its rig.
 std::vector<PartArt> CritterArt();
 std::vector<CharacterRig> CritterRigs(const SpriteLibrary& sprites);
+// A boss whose animations go by the names every boss rig uses.
+BossRig MakeBossRig(std::string name, std::shared_ptr<SkeletonData> rig, float shakeTime,
+                    Vector2 hitPos, std::string background);
+
 std::vector<PartArt> GolemArt();
 BossRig GolemRig(const SpriteLibrary& sprites);
 std::vector<PartArt> StormArt();

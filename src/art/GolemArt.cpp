@@ -223,15 +223,7 @@ BossRig GolemRig(const SpriteLibrary& sprites) {
   AddHit(*rig);
   AddAttack(*rig);
   AddDizzy(*rig);
-  return {.name = "golem",
-          .skeleton = std::move(rig),
-          .idle = "idle",
-          .hit = "hit",
-          .attack = "attack",
-          .dizzy = "dizzy",
-          .shakeTime = kStrike,
-          .hitPos = {0, 1.6f},
-          .background = kTopCanyon};
+  return MakeBossRig("golem", std::move(rig), kStrike, {0, 1.6f}, kTopCanyon);
 }
 
 }  // namespace m3::art

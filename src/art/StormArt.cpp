@@ -174,15 +174,7 @@ BossRig StormRig(const SpriteLibrary& sprites) {
   AddHit(*rig);
   AddAttack(*rig);
   AddDizzy(*rig);
-  return {.name = "storm",
-          .skeleton = std::move(rig),
-          .idle = "idle",
-          .hit = "hit",
-          .attack = "attack",
-          .dizzy = "dizzy",
-          .shakeTime = kStrike,
-          .hitPos = {0, 2.0f},
-          .background = kTopStorm};
+  return MakeBossRig("storm", std::move(rig), kStrike, {0, 2.0f}, kTopStorm);
 }
 
 }  // namespace m3::art

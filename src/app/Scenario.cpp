@@ -48,9 +48,14 @@ Vector3 DragVector(const std::string& direction) {
   return {0, -kDragLength, 0};
 }
 
+// Nothing moves on the board and input is free.
+bool BoardStill(const LevelManager& level) {
+  return !level.DragBlocked() && !level.itemIsfalling && level.IsAllItemsFallDown();
+}
+
+// Ready for the next move. A level with its moves or seconds spent waits for its result instead.
 bool Settled(const LevelManager& level) {
-  return level.gameStatus() == GameState::Playing && !level.DragBlocked() && !level.itemIsfalling &&
-         level.IsAllItemsFallDown();
+  return level.gameStatus() == GameState::Playing && level.Limit > 0 && BoardStill(level);
 }
 
 std::vector<CascadeGroup> Groups(const std::vector<ItemGroup>& groups) {
@@ -230,7 +235,17 @@ bool Scenario::GiveUp(std::string& error) {
   return true;
 }
 
-bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error) {
+bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error,
+                               std::optional<SwapOrder> swapped) {
+  // While a swap slides, its cells already name the pieces' places to be.
+  const auto swapResolved = [&] {
+    if (!swapped) return true;
+    const auto [col, row] = Destination(*swapped);
+    for (const Square* cell :
+         {level_->GetSquare(swapped->col, swapped->row), level_->GetSquare(col, row)})
+      if (cell && cell->item && cell->item->square.get() != cell) return false;
+    return true;
+  };
   // Each cascade step sets the groups it destroys before its first wait.
   std::vector<Ref<Item>> lastStep;
   const bool settled = runtime_.RunUntil(
@@ -244,7 +259,7 @@ bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error) {
           outcome->steps.push_back(Groups(level_->combinedItems));
           lastStep = pieces;
         }
-        return Settled(*level_) || Ended();
+        return Settled(*level_) || (Ended() && swapResolved());
       },
       kSettleTimeout);
   if (!settled) error = "the board did not settle within a minute";
@@ -258,13 +273,21 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
     const int movesBefore = level_->moveID;
     const Vector3 from = cell->transform().position();
     runtime_.Drag(from, from + DragVector(order.direction), kDragSteps);
-    if (!RunUntilSettled(&outcome, error)) {
+    if (!RunUntilSettled(&outcome, error, order)) {
       error += " after the swap at " + std::to_string(order.col) + "," + std::to_string(order.row);
       return std::nullopt;
     }
     outcome.accepted = level_->moveID != movesBefore;
   }
-  if (checkInvariants) outcome.invariants = CheckBoardInvariants(*level_);
+  if (checkInvariants) {
+    // The rules hold on a still board; the move that ended the level may still be cascading.
+    if (!runtime_.RunUntil([&] { return BoardStill(*level_); }, kSettleTimeout)) {
+      error = "the board did not settle within a minute after the swap at " +
+              std::to_string(order.col) + "," + std::to_string(order.row);
+      return std::nullopt;
+    }
+    outcome.invariants = CheckBoardInvariants(*level_);
+  }
   return outcome;
 }
 
@@ -278,14 +301,15 @@ std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::str
         return std::nullopt;
       }
       std::optional<SwapOutcome> outcome = Swap(*order, checkInvariants, error);
-      if (!outcome || outcome->accepted) return outcome;
+      // A level that ended while the swap slid refuses it, whatever the search saw.
+      if (!outcome || outcome->accepted || Ended()) return outcome;
       // The search looks at colours only; the swap may still refuse the pair it found (a
       // package or a bomb with an ingredient). Then another swap that lines up is played.
       ++refusedSearchMoves_;
       for (const SwapOrder& next : LineMakingSwaps(*level_)) {
         if (SamePair(next, *order)) continue;
         outcome = Swap(next, checkInvariants, error);
-        if (!outcome || outcome->accepted) return outcome;
+        if (!outcome || outcome->accepted || Ended()) return outcome;
       }
       return outcome;
     }

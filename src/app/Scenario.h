@@ -67,7 +67,10 @@ class Scenario {
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 
  private:
-  bool RunUntilSettled(SwapOutcome* outcome, std::string& error);
+  // Until the board is ready for a move, or the level has ended and the swap on `swapped` (if
+  // any) has finished sliding, so that its outcome is known.
+  bool RunUntilSettled(SwapOutcome* outcome, std::string& error,
+                       std::optional<SwapOrder> swapped = std::nullopt);
   bool GiveUp(std::string& error);
   // A press and release on a shown button, through the interface's input step; false when there
   // is no such button.

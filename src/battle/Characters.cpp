@@ -5,9 +5,9 @@
 #include "battle/NormalPlayerProperties.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
-#include "platform/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
@@ -158,7 +158,7 @@ void LevelManager::FlyTheCandy(GameObject& piece, bool isSpecial) {
 }
 
 Routine LevelManager::StartAnimateOthers(Ref<GameObject> flyer) {
-  ingredientFly = true;
+  FlightCount count(flightsUnderWay);
   if (flyer) {
     if (auto* renderer = flyer->GetComponent<SpriteRenderer>())
       renderer->sortingOrder = kFlyingPieceOrder;
@@ -172,13 +172,13 @@ Routine LevelManager::StartAnimateOthers(Ref<GameObject> flyer) {
     }
   }
   world().Destroy(flyer.get());
+  count.Land();
   if (isBossLevel)
     BossMovement();
   else
     BothPlayerMovement();
   // The energy bar joins here with the rockets.
   if (gameStatus() == GameState::Playing) CheckWinLose();
-  ingredientFly = false;
 }
 
 void LevelManager::ResetNormalValue() {

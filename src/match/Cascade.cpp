@@ -2,6 +2,8 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/LineFreeColour.h"
+#include "match/SettleWatch.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -15,6 +17,11 @@ namespace {
 // Enough passes to bring a piece down the tallest board.
 constexpr int kDropPasses = 20;
 constexpr int kPraiseCombo = 3;
+constexpr double kSettlePoll = 0.1;
+// The refill's colours come from cells that are not the new pieces' neighbours, so with few
+// colours a refill can rebuild the very lines it replaces, step after step, for ever. Past this
+// many steps the new pieces take colours that line up with none of their neighbours.
+constexpr int kStepsBeforeFreshColours = 10;
 
 // Every piece in a cell of the board, columns from the left, rows from the bottom up.
 template <class Visit>
@@ -24,6 +31,14 @@ void EachPieceBottomUp(const LevelManager& level, Visit visit) {
       Square* cell = level.GetSquare(col, row);
       if (cell && !cell->IsNone() && cell->item) visit(*cell->item);
     }
+}
+
+// The refill's pieces are still falling into their cells, their colours chosen.
+void GiveNewPiecesFreshColours(LevelManager& level) {
+  for (Item* piece : level.GetItems())
+    if (piece && piece->justCreatedItem && piece->square &&
+        piece->currentType == ItemsTypes::NONE && LinesUp(level, *piece, piece->COLOR))
+      piece->SetColor(ColourWithoutLine(level, *piece, level.world().random()));
 }
 
 }  // namespace
@@ -41,6 +56,7 @@ Routine LevelManager::FallingDown() {
   itemIsfalling = true;
   bool nearEmptySquareDetected = false;
   int combo = 0;
+  SettleWatch watch(world().time().time);
   for (Item* piece : GetItems())
     if (piece && piece->anim) piece->anim->StartPlayback();  // back to live animation
   co_await WaitForSeconds(0.1);
@@ -70,8 +86,10 @@ Routine LevelManager::FallingDown() {
     }
 
     // Drop into the gaps once every destruction has ended.
-    while (!IsAllDestoyFinished())
-      co_await WaitForSeconds(0.1);
+    while (!IsAllDestoyFinished()) {
+      co_await WaitForSeconds(kSettlePoll);
+      watch.Check(*this);
+    }
     for (int pass = 0; pass < kDropPasses; ++pass)
       for (int col = 0; col < maxCols; ++col)
         for (int row = maxRows - 1; row >= 0; --row)
@@ -87,11 +105,14 @@ Routine LevelManager::FallingDown() {
     GenerateNewItems(true);
     StartRoutine(RegenMatches(true));
     co_await WaitForSeconds(0.1);
+    if (combo > kStepsBeforeFreshColours) GiveNewPiecesFreshColours(*this);
 
     // Settle: diagonal slides into cells nothing above can fill, then once more while any line
     // or queued piece is left.
-    while (!IsAllItemsFallDown())
-      co_await WaitForSeconds(0.1);
+    while (!IsAllItemsFallDown()) {
+      co_await WaitForSeconds(kSettlePoll);
+      watch.Check(*this);
+    }
     nearEmptySquareDetected = false;
     EachPieceBottomUp(*this, [&](Item& piece) {
       if (piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
@@ -99,6 +120,7 @@ Routine LevelManager::FallingDown() {
     if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
     if (GetMatches(FindSeparating::NONE, 3).empty() && !nearEmptySquareDetected) break;
     co_await WaitForSeconds(0.1);
+    watch.Check(*this);
   }
 
   // A re-link may have left a piece behind in a cell that is no longer its own.
@@ -106,14 +128,14 @@ Routine LevelManager::FallingDown() {
     if (piece && (!piece->square || piece->square->item.get() != piece))
       world().Destroy(&piece->gameObject());
   SpreadThriving();
-  // A goal flight still in the air checks the result itself when it lands.
-  if (gameStatus() == GameState::Playing && !ingredientFly) CheckWinLose();
+  // The board is still from here on; a flight still in the air checks the result when it lands.
+  itemIsfalling = false;
+  if (gameStatus() == GameState::Playing && !ingredientFly()) CheckWinLose();
   if (combo >= kPraiseCombo && gameStatus() == GameState::Playing && !gratzWords.empty()) {
     const int word = world().random().Range(0, static_cast<int>(gratzWords.size()));
     if (GameObject* praise = gratzWords[static_cast<size_t>(word)].get()) praise->SetActive(true);
   }
   DragBlocked(false);
-  itemIsfalling = false;
 }
 
 bool LevelManager::IsAllItemsFallDown() const {

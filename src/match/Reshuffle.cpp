@@ -1,9 +1,9 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/LineFreeColour.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -29,38 +29,6 @@ constexpr int kFewestColours = 3;
 // The recolouring draws from cells that are not the piece's neighbours, so it can go round in
 // circles; after this many passes the lines' first pieces look at their neighbours instead.
 constexpr int kPassesBeforeNeighbours = 20;
-
-int ColourAt(const LevelManager& level, int col, int row) {
-  const Square* cell = level.GetSquare(col, row, true);
-  const Item* piece = cell ? cell->item.get() : nullptr;
-  return piece && piece->currentType != ItemsTypes::INGREDIENT ? piece->COLOR : -1;
-}
-
-// Whether `colour` at the piece's cell would complete a line of three with its neighbours.
-bool LinesUp(const LevelManager& level, const Item& piece, int colour) {
-  const int col = piece.square->col;
-  const int row = piece.square->row;
-  for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-    const auto at = [&](int steps) { return ColourAt(level, col + dx * steps, row + dy * steps); };
-    if ((at(-2) == colour && at(-1) == colour) || (at(-1) == colour && at(1) == colour) ||
-        (at(1) == colour && at(2) == colour))
-      return true;
-  }
-  return false;
-}
-
-// Another colour for the piece, one that lines up with none of its neighbours when there is one.
-int ColourWithoutLine(const LevelManager& level, const Item& piece, Random& random) {
-  std::vector<int> fitting;
-  std::vector<int> others;
-  for (int colour = 0; colour < level.colorLimit; ++colour) {
-    if (colour == piece.COLOR) continue;
-    others.push_back(colour);
-    if (!LinesUp(level, piece, colour)) fitting.push_back(colour);
-  }
-  const std::vector<int>& from = fitting.empty() ? others : fitting;
-  return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
-}
 
 }  // namespace
 

@@ -35,7 +35,14 @@ bool Striped(const Item& piece) {
   return Is(piece, ItemsTypes::HORIZONTAL_STRIPPED) || Is(piece, ItemsTypes::VERTICAL_STRIPPED);
 }
 
-bool Refused(const Item& moved, const Item& other, int matchesHere, int matchesInNeithborItem) {
+bool Refused(const LevelManager& level, const Item& moved, const Item& other, int matchesHere,
+             int matchesInNeithborItem) {
+  // With the moves or seconds spent the level only waits for its result, and once it has one a
+  // swap still sliding when it came counts for nothing.
+  const GameState state = level.gameStatus();
+  if (level.Limit <= 0 || state == GameState::PreWinAnimations || state == GameState::Win ||
+      state == GameState::GameOver)
+    return true;
   if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
   if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
   return Either(moved, other, ItemsTypes::BOMB) || Either(moved, other, ItemsTypes::PACKAGE);
@@ -141,7 +148,7 @@ Routine Item::Switching() {
     }
     if (backMove || !other || !target || !home) break;
 
-    if (!Refused(*this, *other, matchesHere, matchesInNeithborItem)) {
+    if (!Refused(level, *this, *other, matchesHere, matchesInNeithborItem)) {
       if (level.limitType == LIMIT::MOVES) --level.Limit;
       ++level.moveID;
       other->square = home;

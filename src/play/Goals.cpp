@@ -118,7 +118,7 @@ void LevelManager::CheckCollectedTarget(GameObject& obj) {
 }
 
 Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
-  ingredientFly = true;
+  FlightCount count(flightsUnderWay);
   const auto slot = static_cast<size_t>(i);
   const Ref<NormalPlayerProperties> character = i == 1 ? p2Properties : p1Properties;
   GameObject* destination = nullptr;
@@ -144,6 +144,7 @@ Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
   }
 
   // The goal counts the piece on arrival, so the win check waits for the flights.
+  count.Land();
   if (ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
   world().Destroy(flying.get());
   if (isBossLevel) {
@@ -158,7 +159,6 @@ Routine LevelManager::StartAnimateIngredient(Ref<GameObject> flying, int i) {
         hit->transform().SetPosition(character->Mouth->transform().position());
   }
   if (gameStatus() == GameState::Playing) CheckWinLose();
-  ingredientFly = false;
 }
 
 bool LevelManager::IsGoalComplete() const {

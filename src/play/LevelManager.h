@@ -183,7 +183,10 @@ class LevelManager : public Component, public LevelFileFields {
   bool IsAllDestoyFinished() const;
 
   // Cascade.
-  bool ingredientFly = false;               // an ingredient flies to its goal; win/lose waits
+  // Destroyed pieces flying to the goal panel, the characters or the boss: the win/lose check
+  // waits for them, as each counts on arrival.
+  int flightsUnderWay = 0;
+  bool ingredientFly() const { return flightsUnderWay > 0; }
   std::vector<Ref<GameObject>> gratzWords;  // praise texts, one shown after a long cascade
   Routine FallingDown();
   bool IsAllItemsFallDown() const;
@@ -379,6 +382,8 @@ class LevelManager : public Component, public LevelFileFields {
   // Once a second on timed levels: a second off while playing, then the win/lose check.
   Routine TimeTick();
   void CheckWinLose();
+  // With the limit spent, the result waits for a running cascade and for the pieces in the air.
+  bool ResultPending() const { return itemIsfalling || ingredientFly(); }
   // The end-of-level bonus: left-over moves become striped pieces, every special piece goes off,
   // the stars and best score are stored, then the level is won.
   Routine PreWinAnimationsCor();

@@ -23,6 +23,24 @@ GameObject& CreateFlyingCopy(World& world, std::string name, Vector3 position,
 
 // The arc a piece flies off the board on: a random hop on the way up, x arriving before y, at a
 // random speed. The flight's routine calls Step once a fixed step.
+// Counts one flight under way from its start to its landing, or to the end of its routine when
+// that comes first.
+class FlightCount {
+ public:
+  explicit FlightCount(int& underWay) : underWay_(&underWay) { ++*underWay_; }
+  ~FlightCount() { Land(); }
+  FlightCount(const FlightCount&) = delete;
+  FlightCount& operator=(const FlightCount&) = delete;
+
+  void Land() {
+    if (underWay_) --*underWay_;
+    underWay_ = nullptr;
+  }
+
+ private:
+  int* underWay_;
+};
+
 class PieceFlight {
  public:
   PieceFlight(Vector3 from, Vector3 to, Random& random);

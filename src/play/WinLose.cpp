@@ -23,6 +23,9 @@ void LevelManager::CheckWinLose() {
     return;
   }
   Limit = 0;
+  // Nothing is left to play, but what is still falling or flying may meet the goal, beat the boss
+  // or reach a star: the end of the cascade or the last landing checks again.
+  if (ResultPending()) return;
   if (IsGoalUnmet() || !scoreEnough || (isBossLevel && !bossWin)) {
     gameStatus(GameState::PreFailed);
   } else {

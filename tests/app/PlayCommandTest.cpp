@@ -95,6 +95,22 @@ TEST(PlayCommand, SwapsAreRealDragsThatCountOnlyWhenAccepted) {
   EXPECT_FALSE(Has(run.out, "\"invariants\": [\""));
 }
 
+// With three colours the refill's colours are often forced, and this swap's refill rebuilt the
+// lines it replaced, step after step: the board never settled.
+TEST(PlayCommand, ARefillThatRebuildsItsLinesStillSettles) {
+  test::TempFolder folder;
+  const std::string path = WriteLevel(folder,
+                                      "LIMIT 0/30\nCOLOR LIMIT 3\nSIZE 5/5\n"
+                                      "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n"
+                                      "10 10 10 10 10\n10 10 10 10 10\n");
+  const PlayRun run = Play({"--level-file", path, "--seed", "1", "--board",
+                            "2 0 1 2 0/1 1 0 2 2/2 2 0 1 1/2 2 1 2 1/1 0 1 1 2", "--swap",
+                            "3,2,down", "--check-invariants"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"accepted\": true")) << run.out;
+  EXPECT_TRUE(Has(run.out, "\"invariants\": []}")) << run.out;
+}
+
 TEST(PlayCommand, RefusesMalformedAndMissingFilesWithTheirProblems) {
   test::TempFolder folder;
   const std::string path = WriteLevel(folder, "SIZE 2/1\n10 1\n");

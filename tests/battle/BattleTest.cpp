@@ -248,7 +248,7 @@ TEST_F(Battle, EveryDestroyedPieceFliesToTheCharactersWhoReactOnItsArrival) {
   piece.AddComponent<SpriteRenderer>().sprite = red;
   for (int flight = 0; flight < 5; ++flight)
     level.FlyTheCandy(piece, false);
-  EXPECT_TRUE(level.ingredientFly);
+  EXPECT_TRUE(level.ingredientFly());
   GameObject* flyer = t.world().Find("CandyFlight");
   ASSERT_NE(flyer, nullptr);
   EXPECT_EQ(flyer->GetComponent<SpriteRenderer>()->sprite, red);
@@ -259,7 +259,7 @@ TEST_F(Battle, EveryDestroyedPieceFliesToTheCharactersWhoReactOnItsArrival) {
   EXPECT_EQ(Playing(level.player1Skeleton), "idle");
   t.RunFor(0.5);
   EXPECT_EQ(t.world().Find("CandyFlight"), nullptr);
-  EXPECT_FALSE(level.ingredientFly);
+  EXPECT_FALSE(level.ingredientFly());
   EXPECT_EQ(Playing(level.player1Skeleton), "match");
   EXPECT_EQ(Playing(level.player2Skeleton), "match");
 }

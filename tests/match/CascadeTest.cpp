@@ -175,6 +175,28 @@ TEST_F(Cascade, DuringTheEndOfLevelBonusFallingPiecesAreNotAwaited) {
   EXPECT_TRUE(level().IsAllItemsFallDown());
 }
 
+// A piece whose fall never ends holds the board up for good: one log line says which.
+TEST_F(Cascade, ABoardThatNeverSettlesIsToldOnceWithWhatItWaitsOn) {
+  Build({"10 10 10", "10 10 10", "10 10 10"}, "0 1 2/3 4 0/1 1 1");
+  PieceAt(0, 0)->falling = true;  // as if its fall had been cut off
+  level().FindMatches();
+  const auto told = [&] {
+    int lines = 0;
+    for (const std::string& line : test().log().lines())
+      lines += line.starts_with("The board has not settled 30 s after the cascade began") ? 1 : 0;
+    return lines;
+  };
+  test().RunFor(29);
+  EXPECT_EQ(told(), 0);
+  test().RunFor(40);
+  ASSERT_EQ(told(), 1);
+  EXPECT_TRUE(test().log().Contains(
+      "The board has not settled 30 s after the cascade began; it waits on: the piece of cell "
+      "0,1 falling, 1.0 cells above it"))
+      << test().log().lines().back();
+  EXPECT_TRUE(level().itemIsfalling);
+}
+
 TEST_F(Cascade, TheBottomRowIsTheLowestCellOfEachColumnThatExists) {
   board_.Build(LevelText({"10 10 00", "10 00 00", "00 00 00"}));
   const std::vector<Square*> bottom = level().GetBottomRow();

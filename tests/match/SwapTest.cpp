@@ -207,6 +207,42 @@ TEST(Swap, ARefusedSwapSlidesBackAndPlaysTheWrongMoveSoundOnce) {
   EXPECT_EQ(moved.switchDirection, Vector3{});
 }
 
+// The last move's pieces may still be flying to the goal, and a result may come while a swap
+// slides: neither leaves a move to make.
+TEST(Swap, ALineMakingSwapSlidesBackOnceTheLevelHasNoMoveLeft) {
+  struct Case {
+    const char* name;
+    LIMIT limit;
+    int left;
+    GameState arrivesWhileSliding;
+  };
+  const Case cases[] = {
+      {"no move left", LIMIT::MOVES, 0, GameState::Playing},
+      {"no second left", LIMIT::TIME, 0, GameState::Playing},
+      {"won while sliding", LIMIT::MOVES, 5, GameState::PreWinAnimations},
+      {"lost while sliding", LIMIT::MOVES, 5, GameState::PreFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SwapBoard board(kLeftMakesLine, c.limit);
+    board.level().Limit = c.left;
+    Item& moved = board.PieceAt(1, 1);
+    Item& other = board.PieceAt(0, 1);
+    moved.SwitchDirection(kLeft);
+    board.test().RunFor(0.1);
+    if (c.arrivesWhileSliding == GameState::PreFailed) board.level().Limit = 0;
+    board.level().gameStatus(c.arrivesWhileSliding);
+    board.test().RunFor(0.4);
+    EXPECT_EQ(board.At(1, 1).item.get(), &moved);
+    EXPECT_EQ(board.At(0, 1).item.get(), &other);
+    EXPECT_EQ(moved.square.get(), &board.At(1, 1));
+    EXPECT_EQ(board.level().moveID, 0);
+    EXPECT_EQ(board.level().Limit, c.arrivesWhileSliding == GameState::PreFailed ? 0 : c.left);
+    EXPECT_EQ(board.WrongMatches(), 1);
+    EXPECT_FALSE(board.level().itemIsfalling);
+  }
+}
+
 struct PairCase {
   const char* moved;
   const char* other;

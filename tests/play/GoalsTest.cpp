@@ -68,6 +68,40 @@ class Goals : public ::testing::Test {
   test::PieceBoard board_;
 };
 
+// The last move's cascade settles while its goal pieces are still in the air: the result waits
+// for them and is decided once, as the last one lands.
+TEST_F(Goals, OutOfMovesTheResultWaitsForTheGoalPiecesInTheAir) {
+  struct Case {
+    const char* name;
+    int left;  // to collect before the flight lands
+    GameState result;
+  };
+  const Case cases[] = {
+      {"the last piece meets the goal", 1, GameState::PreWinAnimations},
+      {"one more was needed", 2, GameState::PreFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CollectLevel(CollectItems::Item1, CollectItems::None, c.left, 0);
+    level().InitTargets();
+    level().star1 = 0;
+    level().gameStatus(GameState::Playing);
+    Item& piece = board_.Put(1, 0, 0);
+    ScriptFlight();
+    piece.DestroyItem(true);
+    level().Limit = 0;
+    level().CheckWinLose();  // as the end of the cascade does
+    EXPECT_EQ(level().gameStatus(), GameState::Playing);
+    EXPECT_EQ(level().Limit, 0);
+
+    board_.test().RunFor(1.1);
+    EXPECT_EQ(Flights(), 0);
+    EXPECT_EQ(level().ingrCountTarget[0], c.left - 1);
+    EXPECT_EQ(level().gameStatus(), c.result);
+    board_.test().RunFor(1);
+  }
+}
+
 TEST_F(Goals, TwoCollectGoalsOfOneColourPlayAsOneCentredGoal) {
   CollectLevel(CollectItems::Item2, CollectItems::Item2, 10, 5);
   level().InitTargets();
@@ -133,7 +167,7 @@ TEST_F(Goals, TheCountDropsWhenTheFlightLandsAtTheMouth) {
   ScriptFlight();
   piece.DestroyItem(true);
   ASSERT_EQ(Flights(), 1);
-  EXPECT_TRUE(level().ingredientFly);
+  EXPECT_TRUE(level().ingredientFly());
   EXPECT_EQ(Flight()->GetComponent<SpriteRenderer>()->spriteName(), art::PieceSprite(0));
   EXPECT_EQ(Flight()->GetComponent<SpriteRenderer>()->sortingLayerName(), "UI");
 
@@ -143,7 +177,7 @@ TEST_F(Goals, TheCountDropsWhenTheFlightLandsAtTheMouth) {
   board_.test().RunFor(0.2);
   EXPECT_EQ(level().ingrCountTarget[0], 4);
   EXPECT_EQ(Flights(), 0);
-  EXPECT_FALSE(level().ingredientFly);
+  EXPECT_FALSE(level().ingredientFly());
   int hits = 0;
   for (const Ref<GameObject>& hit : level().hitEffectPool) {
     if (!hit->activeSelf()) continue;

@@ -75,6 +75,20 @@ TEST_F(WinLose, TheCheckWeighsLimitGoalScoreAndBoss) {
   }
 }
 
+TEST_F(WinLose, WithNothingLeftToPlayTheCheckWaitsForTheCascadeToEnd) {
+  level().target = Target::SCORE;
+  LevelManager::Score = 500;
+  level().Limit = 0;
+  level().itemIsfalling = true;  // its later steps may still reach the first star
+  level().CheckWinLose();
+  EXPECT_EQ(level().gameStatus(), GameState::Playing);
+  EXPECT_EQ(level().Limit, 0);
+  LevelManager::Score = 1200;
+  level().itemIsfalling = false;
+  level().CheckWinLose();
+  EXPECT_EQ(level().gameStatus(), GameState::PreWinAnimations);
+}
+
 TEST_F(WinLose, TheClockRunsOnlyWhilePlaying) {
   level().limitType = LIMIT::TIME;
   level().target = Target::SCORE;

@@ -5,6 +5,7 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
+#include "platform/Physics2D.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -138,6 +139,8 @@ void Item::SmoothDestroy() {
 
 Routine Item::SmoothDestroyCor() {
   if (square && square->item == this) square->item = nullptr;
+  // The new piece in its cell takes the touches while this one fades.
+  if (auto* collider = gameObject().GetComponent<BoxCollider2D>()) collider->enabled = false;
   if (anim) anim->SetTrigger("disAppear");
   co_await WaitForSeconds(kSmoothDestroySeconds);
   world().Destroy(&gameObject());

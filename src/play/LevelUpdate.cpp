@@ -82,7 +82,9 @@ void LevelManager::TouchStep() {
   const Input& input = world().input();
   if (input.pointerPressed()) {
     Item* piece = TouchedPiece(world());
-    if (piece && !THIS->DragBlocked() && THIS->gameStatus() == GameState::Playing &&
+    // A piece fading out after a reshuffle or being destroyed has left its cell already.
+    const bool onBoard = piece && piece->square && piece->square->item.get() == piece;
+    if (onBoard && !THIS->DragBlocked() && THIS->gameStatus() == GameState::Playing &&
         piece->square->type != SquareTypes::WIREBLOCK) {
       piece->dragThis = true;
       piece->mousePos = piece->GetMousePosition();

@@ -346,8 +346,7 @@ bool Store::Prepare() {
   }
   if (rc != SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(db);
-    if (writable)
-      saveProblem_ = WriteProblem(sqlite3_extended_errcode(db), file_.filename().string());
+    if (writable) SaveFailed(WriteProblem(sqlite3_extended_errcode(db), file_.filename().string()));
     for (const auto& entry : statements)
       entry.second->reset();
     Log::Write(
@@ -449,7 +448,7 @@ bool Store::Save() {
   if (rc == SQLITE_DONE) rc = Step(commit_.get());
   if (rc != SQLITE_DONE) {
     const std::string reason = sqlite3_errmsg(db_.get());
-    saveProblem_ = WriteProblem(sqlite3_extended_errcode(db_.get()), file_.filename().string());
+    SaveFailed(WriteProblem(sqlite3_extended_errcode(db_.get()), file_.filename().string()));
     // After an I/O error SQLite may have rolled back by itself.
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
     Log::Write(fmt::format("Store: could not save {} ({}); keeping {} changes for the next save",
@@ -459,6 +458,15 @@ bool Store::Save() {
   pending_.clear();
   saveProblem_.clear();
   return true;
+}
+
+void Store::SaveFailed(std::string problem) {
+  if (problem != saveProblem_) {
+    ReportDataProblem(
+        fmt::format("Store: cannot save {} ({}); changes stay in memory until a save succeeds",
+                    file_.string(), problem));
+  }
+  saveProblem_ = std::move(problem);
 }
 
 bool Store::readOnly() const {

@@ -81,6 +81,8 @@ class Store {
   bool ready() const { return select_ != nullptr; }
   // Open on a file SQLite only reads.
   bool readOnly() const;
+  // Keeps the reason; a new one is also said on standard error, once.
+  void SaveFailed(std::string problem);
   std::optional<Value> Find(std::string_view key) const;
   template <class T>
   T Get(std::string_view key, T defaultValue) const;

@@ -251,7 +251,10 @@ Store::Verdict Store::Open(std::string& reason) {
   db_.reset(db);
   if (rc != SQLITE_OK) {
     reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    saveProblem_ = WriteProblem(rc, name);
+    std::error_code error;
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+    saveProblem_ = (rc & 0xff) == SQLITE_CANTOPEN && missing ? name + " cannot be created"
+                                                             : WriteProblem(rc, name);
     return Verdict::Unavailable;
   }
   sqlite3_extended_result_codes(db, 1);

@@ -760,6 +760,22 @@ TEST_P(ReadOnlyStoreTest, ShowsTheSavedProgressSaysWhyNothingIsSavedAndWritesNot
   EXPECT_TRUE(MovedAside(folder_.path()).empty());
 }
 
+TEST_F(StoreTest, ANewStoreInAReadOnlyFolderSaysItCannotBeCreated) {
+  const test::FilePermissionsApply permissions;
+  fs::permissions(folder_.path(), kClosedFolder);
+  testing::internal::CaptureStderr();
+  std::optional<Store> store(std::in_place, file_);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(error.starts_with("Store: cannot open " + file_.string() + " (")) << error;
+  EXPECT_EQ(store->saveProblem(), "progress.db cannot be created");
+  store->SetInt("Lauched", 1);
+  EXPECT_EQ(store->GetInt("Lauched"), 1);
+  EXPECT_FALSE(store->Save());
+  store.reset();
+  fs::permissions(folder_.path(), kOpenFolder);
+  EXPECT_TRUE(fs::is_empty(folder_.path()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest, testing::ValuesIn(kReadOnlyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "app/PlayOptions.h"
 #include "app/PlayReport.h"
@@ -18,6 +19,7 @@
 #include "platform/Store.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
+#include "progress/SaveProblemNotice.h"
 
 namespace m3 {
 
@@ -58,14 +60,16 @@ std::optional<std::string> ReadLevel(const std::string& path, std::ostream& err)
   return text;
 }
 
-// The store keys a level writes as it ends, with the level the run opened.
-std::vector<StoredValue> StoredValues(const Store& store, int level) {
+// The store keys a level writes as it ends, with the level the run opened, as the file holds them:
+// what the store could not save is not in the report either.
+std::vector<StoredValue> StoredValues(const std::filesystem::path& file, int level) {
+  const std::vector<std::string> keys{InitScript::GetLevelKey(level),
+                                      InitScript::GetScoreKey(level), "OpenLevel"};
+  const std::vector<std::optional<Store::Value>> saved = Store::ReadSaved(file, keys);
   std::vector<StoredValue> values;
-  for (std::string key :
-       {InitScript::GetLevelKey(level), InitScript::GetScoreKey(level), std::string("OpenLevel")}) {
-    const std::optional<int> value =
-        store.HasKey(key) ? std::optional<int>(store.GetInt(key)) : std::nullopt;
-    values.push_back({std::move(key), value});
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const int* number = saved[i] ? std::get_if<int>(&*saved[i]) : nullptr;
+    values.push_back({keys[i], number ? std::optional<int>(*number) : std::nullopt});
   }
   return values;
 }
@@ -184,9 +188,14 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
       err << "play: " << error << '\n';
       return 1;
     }
-    report.stored = StoredValues(level.world().store(), run->number);
+    report.stored = StoredValues(level.world().store().file(), run->number);
   }
   PrintPlayReport(level, report, out);
+  const Store& store = level.world().store();
+  if (const std::string notice = SaveProblemNotice::Text(store); !notice.empty()) {
+    err << "play: " << notice << " (" << store.file().string() << ")\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -24,7 +24,8 @@ constexpr const char* kCreateTable =
 // Only another copy of the game could hold the lock; wait a little for it rather than fail.
 constexpr int kBusyTimeoutMs = 1000;
 // SQLite's companions of a database file; they belong to it wherever it goes.
-constexpr std::array<std::string_view, 2> kCompanions{"-wal", "-shm"};
+constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
+constexpr const char* kSelect = "SELECT value FROM entries WHERE key = ?1";
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -76,6 +77,111 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
   return path;
 }
 
+// What the path is, for the player, when SQLite must not open it ("progress.db is a FIFO, not a
+// file"); empty for a plain file or nothing. A FIFO would stall it, a device would swallow the
+// store, and through a link to a device SQLite would make its log files beside the device.
+std::string RefusalOf(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status link = fs::symlink_status(path, error);
+  const fs::file_status target = fs::status(path, error);
+  // A dangling link is a missing file: SQLite makes it where the link points.
+  if (!fs::exists(link) || !fs::exists(target) || fs::is_regular_file(target)) return {};
+  const std::string subject =
+      path.filename().string() + (fs::is_symlink(link) ? " links to" : " is");
+  switch (target.type()) {
+    case fs::file_type::directory:
+      return subject + " a folder, not a file";
+    case fs::file_type::fifo:
+      return subject + " a FIFO, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return subject + " a device, not a file";
+    case fs::file_type::socket:
+      return subject + " a socket, not a file";
+    default:
+      return subject + " something other than a file";
+  }
+}
+
+// The refusal of the store file or of a companion SQLite would open beside it.
+std::string RefusalOfStore(const std::filesystem::path& file) {
+  std::string refusal = RefusalOf(file);
+  for (const auto companion : kCompanions) {
+    if (!refusal.empty()) break;
+    refusal = RefusalOf(WithSuffix(file, companion));
+  }
+  return refusal;
+}
+
+// What stops a write, for the player, from the code SQLite gave it.
+std::string WriteProblem(int rc, const std::string& name) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+      return rc == SQLITE_READONLY_DIRECTORY ? "the data folder is read-only"
+                                             : name + " is read-only";
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_IOERR:
+      return "the disk reported an error";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return name + " is in use by another program";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return name + " is damaged";
+    case SQLITE_CANTOPEN:
+      return name + " cannot be opened";
+    default:
+      return fmt::format("{}: {}", name, sqlite3_errstr(rc));
+  }
+}
+
+// The file named so that SQLite takes it as it stands, changed by nobody: then it reads a file
+// with a log without making the log's index beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : std::filesystem::absolute(file).string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("/._-~").find(c) != std::string_view::npos;
+    uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return uri + "?immutable=1";
+}
+
+enum class Access { Writable, FileReadOnly, FolderReadOnly };
+
+// Opens the file with `flags`. Where SQLite cannot read it for want of writing beside it (the
+// index of a log in a read-only folder), it is opened again to be read as it stands.
+int OpenDatabase(const std::filesystem::path& file, int flags, sqlite3*& db, Access& access) {
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  // SQLite opens a file it may not write read-only.
+  access = sqlite3_db_readonly(db, "main") == 1 ? Access::FileReadOnly : Access::Writable;
+  Rows schema;
+  if ((Query(db, "SELECT count(*) FROM sqlite_master", schema) & 0xff) != SQLITE_READONLY)
+    return SQLITE_OK;
+  sqlite3_close(db);
+  db = nullptr;
+  if (access == Access::Writable) access = Access::FolderReadOnly;
+  return sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+}
+
+std::optional<Store::Value> ColumnValue(sqlite3_stmt* statement) {
+  switch (sqlite3_column_type(statement, 0)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int(statement, 0);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(statement, 0));
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+  }
+  return std::nullopt;
+}
+
 std::string LocalTimeStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -123,18 +229,32 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
         fmt::format("Store: cannot open {} ({}); nothing will be saved", file_.string(), reason));
     return;
   }
+  if (!saveProblem_.empty()) {
+    ReportDataProblem(fmt::format("Store: cannot write {} ({}); changes will stay in memory",
+                                  file_.string(), saveProblem_));
+  }
   Prepare();
 }
 
 Store::~Store() = default;
 
 Store::Verdict Store::Open(std::string& reason) {
+  const std::string name = file_.filename().string();
+  reason = RefusalOfStore(file_);
+  if (!reason.empty()) {
+    saveProblem_ = reason;
+    return Verdict::Unavailable;
+  }
   sqlite3* db = nullptr;
-  const int rc =
-      sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Access access = Access::Writable;
+  const int rc = OpenDatabase(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db, access);
   db_.reset(db);
   if (rc != SQLITE_OK) {
     reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    std::error_code error;
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+    saveProblem_ = (rc & 0xff) == SQLITE_CANTOPEN && missing ? name + " cannot be created"
+                                                             : WriteProblem(rc, name);
     return Verdict::Unavailable;
   }
   sqlite3_extended_result_codes(db, 1);
@@ -143,7 +263,12 @@ Store::Verdict Store::Open(std::string& reason) {
   // its bytes.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const Verdict verdict = Inspect(db, reason);
-  if (verdict == Verdict::Fine) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (verdict == Verdict::Unavailable)
+    saveProblem_ = WriteProblem(sqlite3_extended_errcode(db), name);
+  if (verdict != Verdict::Fine) return verdict;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (access == Access::FileReadOnly) saveProblem_ = name + " is read-only";
+  if (access == Access::FolderReadOnly) saveProblem_ = "the data folder is read-only";
   return verdict;
 }
 
@@ -180,6 +305,7 @@ bool Store::MoveAside(const std::string& reason) {
     }
   }
   if (error) {
+    saveProblem_ = file_.filename().string() + " is damaged and could not be moved aside";
     // A log left beside a new file would be replayed into it, so there is no new file either.
     ReportDataProblem(fmt::format(
         "Store: {} is not a readable store ({}) and could not be moved to {} ({}); starting from "
@@ -195,14 +321,20 @@ bool Store::MoveAside(const std::string& reason) {
 
 bool Store::Prepare() {
   sqlite3* db = db_.get();
-  Rows journalMode;
+  // A file that is only read keeps the form it has.
+  const bool writable = !readOnly();
+  Rows journalMode{{"wal"}};
   Rows tables;
-  int rc = Query(db, "PRAGMA journal_mode=WAL", journalMode);
-  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL");
-  if (rc == SQLITE_OK) rc = Query(db, "SELECT name FROM sqlite_master", tables);
-  if (rc == SQLITE_OK && tables.empty()) rc = Exec(db, kCreateTable);
+  int rc = SQLITE_OK;
+  if (writable) {
+    journalMode.clear();
+    rc = Query(db, "PRAGMA journal_mode=WAL", journalMode);
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK) rc = Query(db, "SELECT name FROM sqlite_master", tables);
+    if (rc == SQLITE_OK && tables.empty()) rc = Exec(db, kCreateTable);
+  }
   const std::array<std::pair<const char*, Statement*>, 6> statements{{
-      {"SELECT value FROM entries WHERE key = ?1", &select_},
+      {kSelect, &select_},
       {"INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", &put_},
       {"DELETE FROM entries WHERE key = ?1", &delete_},
       {"BEGIN IMMEDIATE", &begin_},
@@ -217,6 +349,7 @@ bool Store::Prepare() {
   }
   if (rc != SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(db);
+    if (writable) SaveFailed(WriteProblem(sqlite3_extended_errcode(db), file_.filename().string()));
     for (const auto& entry : statements)
       entry.second->reset();
     Log::Write(
@@ -239,19 +372,7 @@ std::optional<Store::Value> Store::Find(std::string_view key) const {
   std::optional<Value> value;
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) {
-    switch (sqlite3_column_type(statement, 0)) {
-      case SQLITE_INTEGER:
-        value = sqlite3_column_int(statement, 0);
-        break;
-      case SQLITE_FLOAT:
-        value = static_cast<float>(sqlite3_column_double(statement, 0));
-        break;
-      case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        value = std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        break;
-      }
-    }
+    value = ColumnValue(statement);
   } else if (rc != SQLITE_DONE) {
     Log::Write(fmt::format("Store: could not read \"{}\" from {} ({})", key, file_.string(),
                            sqlite3_errmsg(db_.get())));
@@ -317,6 +438,11 @@ bool Store::Save() {
                            pending_.size()));
     return false;
   }
+  if (readOnly()) {
+    Log::Write(fmt::format("Store: cannot write {} ({}); {} changes are not saved", file_.string(),
+                           saveProblem_, pending_.size()));
+    return false;
+  }
   if (!ready() && !Prepare()) return false;
   int rc = Step(begin_.get());
   for (auto it = pending_.begin(); rc == SQLITE_DONE && it != pending_.end(); ++it) {
@@ -325,6 +451,7 @@ bool Store::Save() {
   if (rc == SQLITE_DONE) rc = Step(commit_.get());
   if (rc != SQLITE_DONE) {
     const std::string reason = sqlite3_errmsg(db_.get());
+    SaveFailed(WriteProblem(sqlite3_extended_errcode(db_.get()), file_.filename().string()));
     // After an I/O error SQLite may have rolled back by itself.
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
     Log::Write(fmt::format("Store: could not save {} ({}); keeping {} changes for the next save",
@@ -332,7 +459,43 @@ bool Store::Save() {
     return false;
   }
   pending_.clear();
+  saveProblem_.clear();
   return true;
+}
+
+void Store::SaveFailed(std::string problem) {
+  if (problem != saveProblem_) {
+    ReportDataProblem(
+        fmt::format("Store: cannot save {} ({}); changes stay in memory until a save succeeds",
+                    file_.string(), problem));
+  }
+  saveProblem_ = std::move(problem);
+}
+
+bool Store::readOnly() const {
+  return db_ && sqlite3_db_readonly(db_.get(), "main") == 1;
+}
+
+std::vector<std::optional<Store::Value>> Store::ReadSaved(const std::filesystem::path& file,
+                                                          const std::vector<std::string>& keys) {
+  std::vector<std::optional<Value>> values(keys.size());
+  std::error_code error;
+  if (!RefusalOfStore(file).empty() || !std::filesystem::is_regular_file(file, error))
+    return values;
+  sqlite3* opened = nullptr;
+  Access access = Access::Writable;
+  const int rc = OpenDatabase(file, SQLITE_OPEN_READONLY, opened, access);
+  const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
+  sqlite3_stmt* prepared = nullptr;
+  if (rc != SQLITE_OK || sqlite3_prepare_v2(opened, kSelect, -1, &prepared, nullptr) != SQLITE_OK)
+    return values;
+  const Statement select(prepared);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    Bind(prepared, 1, keys[i]);
+    if (sqlite3_step(prepared) == SQLITE_ROW) values[i] = ColumnValue(prepared);
+    sqlite3_reset(prepared);
+  }
+  return values;
 }
 
 }  // namespace m3

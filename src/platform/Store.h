@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,9 +20,13 @@ namespace m3 {
 // used on the main thread only.
 class Store {
  public:
+  using Value = std::variant<int, float, std::string>;
+
   // Opens or creates the file. A file that is not an intact store of this game is moved aside under
   // a time-stamped name, the log and standard error say so, and the store starts empty. A file that
-  // cannot be opened at all is left alone and reported; the store then keeps its values in memory.
+  // cannot be opened at all, or a path that is not a plain file (a folder, a FIFO, a device, or a
+  // link to one), is left alone and reported; the store then keeps its values in memory. A file
+  // that can only be read is read, reported, and never written.
   explicit Store(std::filesystem::path file);
   // Unsaved writes are lost: only Save writes.
   ~Store();
@@ -43,11 +48,20 @@ class Store {
   // Writes every change since the last successful save in one transaction. True when all of them
   // are durable; on failure they stay in memory, the log says why, and the next Save retries them.
   bool Save();
+  // Why changes cannot reach the file, in a few words for the player ("the disk is full"), or
+  // empty while they can: set when the file cannot be opened or only read, and by a save that
+  // fails; cleared by the next save that succeeds.
+  const std::string& saveProblem() const { return saveProblem_; }
 
   const std::filesystem::path& file() const { return file_; }
 
+  // The values under `keys` as `file` holds them on disk now, read through a connection of its own
+  // that only reads, so nothing a store keeps in memory shows. None for a key the file lacks, and
+  // for every key when the file is missing, refused or not a store; nothing is created or changed.
+  static std::vector<std::optional<Value>> ReadSaved(const std::filesystem::path& file,
+                                                     const std::vector<std::string>& keys);
+
  private:
-  using Value = std::variant<int, float, std::string>;
   // An unreadable file is moved aside; an unavailable one is left alone.
   enum class Verdict { Fine, Unreadable, Unavailable };
 
@@ -65,6 +79,10 @@ class Store {
   // Sets up the connection and the table of a new file; Save retries it until it works.
   bool Prepare();
   bool ready() const { return select_ != nullptr; }
+  // Open on a file SQLite only reads.
+  bool readOnly() const;
+  // Keeps the reason; a new one is also said on standard error, once.
+  void SaveFailed(std::string problem);
   std::optional<Value> Find(std::string_view key) const;
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
@@ -81,6 +99,7 @@ class Store {
   Statement rollback_;
   // Changes not yet saved; an empty value is a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  std::string saveProblem_;
 };
 
 }  // namespace m3

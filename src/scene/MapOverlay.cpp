@@ -8,11 +8,16 @@
 #include "progress/Counter_.h"
 #include "progress/GUIEvents.h"
 #include "progress/LIFESAddCounter.h"
+#include "progress/SaveProblemNotice.h"
 #include "scene/UiParts.h"
 
 namespace m3 {
 
 namespace {
+
+// A soft rose over the panel's cream, and a red sign: a warning in the map's own style.
+constexpr Color kNoticeTint = Color::FromBytes(255, 214, 208);
+constexpr Color kWarningRed = Color::FromBytes(214, 48, 49);
 
 // A balance: its name above, the live number below.
 void AddBalance(World& world, GameObject& panel, const char* caption, const char* name, float x) {
@@ -21,6 +26,26 @@ void AddBalance(World& world, GameObject& panel, const char* caption, const char
       AddLabel(world, name, panel, ui::kMiddle, {x, -25}, {260, 70}, "", 60, Color::White());
   value.outlineColor = ui::kInk;
   value.gameObject().AddComponent<Counter_>();
+}
+
+// Along the bottom, clear of the buttons and the daily prize's window; the map still scrolls
+// under it.
+void AddSaveProblemNotice(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  UiImage& panel = AddImage(world, "SaveProblem", canvas, ui::kBottom, {0, 130}, {1000, 220},
+                            sprites.Find(art::kPanel));
+  panel.raycastTarget = false;
+  panel.color = kNoticeTint;
+  Label& sign = AddLabel(world, "Sign", panel.gameObject(), ui::kMiddle, {-385, 4}, {110, 110},
+                         "\u26a0", 84, kWarningRed);
+  sign.outlineColor = Color::White();
+  Label& text = AddLabel(world, "Text", panel.gameObject(), ui::kMiddle, {45, 0}, {720, 180}, "",
+                         40, ui::kInk);
+  text.wrap = true;
+  text.alignment = TextAlignment::MiddleLeft;
+  panel.gameObject().SetActive(false);
+  auto& notice = canvas.AddComponent<SaveProblemNotice>();
+  notice.panel = &panel.gameObject();
+  notice.text = &text;
 }
 
 }  // namespace
@@ -42,6 +67,7 @@ void AddMapOverlay(World& world, const SpriteLibrary& sprites, GameObject& level
             sprites.Find(art::kButton), "\u2699", 64, [] {
               if (GUIEvents::instance) GUIEvents::instance->Settings();
             });
+  AddSaveProblemNotice(world, sprites, canvas);
 }
 
 }  // namespace m3

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/Scenario.h"
+#include "platform/FailingVfs.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "support/FilePermissions.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -285,6 +289,67 @@ TEST(PlayCommand, TheDataDirStoreGetsTheLevelsKeysAndKeepsThePlayersOthers) {
   EXPECT_EQ(after.GetInt("OpenLevel"), 7);
   EXPECT_EQ(after.GetInt("Gems"), 17);
 }
+
+// A store the run cannot write: the report still comes, with what the file holds rather than what
+// the run kept in memory, and then the reason, with exit status 1.
+struct UnwritableStore {
+  const char* name;
+  std::function<void(const fs::path& dataDir, FailingVfs& vfs)> make;
+  const char* problem;
+  const char* stored;  // as the file holds it
+};
+
+const UnwritableStore kUnwritableStores[] = {
+    {"ReadOnlyFile",
+     [](const fs::path& dataDir, FailingVfs&) {
+       const fs::path file = dataDir / "progress.db";
+       {
+         Store before(file);
+         before.SetInt("Lauched", 1);
+         before.SetInt("Score7", 100);  // below the win's score, which would replace it
+         if (!before.Save()) throw std::runtime_error("could not make the store");
+       }
+       fs::permissions(file, fs::perms::owner_read);
+     },
+     "progress.db is read-only",
+     "{\"Level.007.StarsCount\": null, \"Score7\": 100, \"OpenLevel\": null}"},
+    {"NewStoreOnAFullDisk",
+     [](const fs::path&, FailingVfs& vfs) { vfs.SetFault(FailingVfs::Fault::WriteFull); },
+     "the disk is full", "{\"Level.007.StarsCount\": null, \"Score7\": null, \"OpenLevel\": null}"},
+    {"Fifo",
+     [](const fs::path& dataDir, FailingVfs&) {
+       if (mkfifo((dataDir / "progress.db").c_str(), 0600) != 0)
+         throw std::runtime_error("cannot make a FIFO");
+     },
+     "progress.db is a FIFO, not a file",
+     "{\"Level.007.StarsCount\": null, \"Score7\": null, \"OpenLevel\": null}"},
+};
+
+void PrintTo(const UnwritableStore& store, std::ostream* out) {
+  *out << store.name;
+}
+
+class UnwritableStoreTest : public testing::TestWithParam<UnwritableStore> {
+ protected:
+  FailingVfs vfs_;
+  test::TempFolder dataDir_;
+  test::FilePermissionsApply permissions_;
+};
+
+TEST_P(UnwritableStoreTest, TheRunReportsWhatTheFileHoldsThenSaysWhyAndExitsWithOne) {
+  GetParam().make(dataDir_.path(), vfs_);
+  const PlayRun run = Play({"--level", "7", "--assets", kAssets, "--seed", "24", "--until", "end",
+                            "--data-dir", dataDir_.path().string()});
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(Field(run.out, "gameStatus"), "\"Win\"");
+  EXPECT_TRUE(Has(run.out, std::string("\"stored\": ") + GetParam().stored)) << run.out;
+  const std::string notice = std::string("play: Progress cannot be saved: ") + GetParam().problem +
+                             " (" + (dataDir_.path() / "progress.db").string() + ")\n";
+  EXPECT_TRUE(run.err.ends_with(notice)) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStoreTest, testing::ValuesIn(kUnwritableStores),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Points the player's data folder at a folder of the test's own, and back afterwards.
 class PlayersDataFolder {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "platform/FailingVfs.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
+#include "support/FilePermissions.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -49,6 +51,11 @@ fs::path WithSuffix(fs::path path, const char* suffix) {
   path += suffix;
   return path;
 }
+
+// The files SQLite keeps beside a database.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+using Values = std::vector<std::optional<Store::Value>>;
 
 class StoreTest : public testing::Test {
  protected:
@@ -463,6 +470,7 @@ TEST_F(StoreTest, AFileThatCannotBeOpenedIsLeftAloneAndReported) {
   Store store(file_);
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("Store: cannot open " + file_.string()), std::string::npos) << error;
+  EXPECT_EQ(store.saveProblem(), "progress.db is a folder, not a file");
 
   store.SetInt("Gems", 3);
   EXPECT_EQ(store.GetInt("Gems"), 3);
@@ -478,7 +486,17 @@ TEST_F(StoreTest, AFileThatCannotBeOpenedIsLeftAloneAndReported) {
 
 // --- saves that fail
 
-class FailingSaveTest : public StoreTest, public testing::WithParamInterface<FailingVfs::Fault> {
+struct SaveFault {
+  const char* name;
+  FailingVfs::Fault fault;
+  const char* problem;  // as the player reads it
+};
+
+void PrintTo(const SaveFault& saveFault, std::ostream* out) {
+  *out << saveFault.name;
+}
+
+class FailingSaveTest : public StoreTest, public testing::WithParamInterface<SaveFault> {
  protected:
   bool LoggedSaveFailure() const {
     const std::string start = "Store: could not save " + file_.string() + " (";
@@ -495,24 +513,38 @@ TEST_P(FailingSaveTest, KeepsTheChangesAndWritesThemAllAtTheNextSave) {
     store.SetInt("Gems", 1);
     store.SetInt("Bomb", 5);
     ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.saveProblem(), "");
 
-    vfs_.SetFault(GetParam());
+    vfs_.SetFault(GetParam().fault);
     store.SetInt("Gems", 2);
     store.SetString("DateOfExit", "12/22/2026 20:15:00");
     store.DeleteKey("Bomb");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(LoggedSaveFailure()) << testing::PrintToString(log_.lines());
+    EXPECT_EQ(store.saveProblem(), GetParam().problem);
 
     EXPECT_EQ(store.GetInt("Gems"), 2);
     EXPECT_EQ(store.GetString("DateOfExit"), "12/22/2026 20:15:00");
     EXPECT_FALSE(store.HasKey("Bomb"));
+    // The file still holds the last save.
+    const std::vector<std::string> keys{"Gems", "DateOfExit", "Bomb"};
+    EXPECT_EQ(Store::ReadSaved(file_, keys), (Values{1, std::nullopt, 5}));
 
     store.SetFloat("RestLifeTimer", 12.5f);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(store.GetInt("Gems"), 2);
+    EXPECT_EQ(store.saveProblem(), GetParam().problem);
+    // Said once, however often it fails.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Store: cannot save " + file_.string() + " (" + GetParam().problem +
+                  "); changes stay in memory until a save succeeds\n");
 
     vfs_.SetFault(FailingVfs::Fault::None);
     EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_EQ(Store::ReadSaved(file_, keys),
+              (Values{2, std::string("12/22/2026 20:15:00"), std::nullopt}));
   }
   Store reopened(file_);
   EXPECT_EQ(reopened.GetInt("Gems"), 2);
@@ -522,26 +554,230 @@ TEST_P(FailingSaveTest, KeepsTheChangesAndWritesThemAllAtTheNextSave) {
 }
 
 TEST_P(FailingSaveTest, AStoreCreatedDuringTheFaultSavesOnceItClears) {
-  vfs_.SetFault(GetParam());
+  vfs_.SetFault(GetParam().fault);
   {
     Store store(file_);
+    // The new file could not even be set up.
+    EXPECT_EQ(store.saveProblem(), GetParam().problem);
     store.SetInt("Lauched", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(store.GetInt("Lauched"), 1);
+    EXPECT_EQ(store.saveProblem(), GetParam().problem);
+    EXPECT_EQ(Store::ReadSaved(file_, {"Lauched"}), Values(1));
 
     vfs_.SetFault(FailingVfs::Fault::None);
     EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.saveProblem(), "");
   }
   EXPECT_EQ(Store(file_).GetInt("Lauched"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailingSaveTest,
-                         testing::Values(FailingVfs::Fault::WriteFull,
-                                         FailingVfs::Fault::SyncIoError),
-                         [](const auto& info) {
-                           return info.param == FailingVfs::Fault::WriteFull ? "DiskFull"
-                                                                             : "SyncError";
-                         });
+const SaveFault kSaveFaults[] = {
+    {"DiskFull", FailingVfs::Fault::WriteFull, "the disk is full"},
+    {"SyncError", FailingVfs::Fault::SyncIoError, "the disk reported an error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingSaveTest, testing::ValuesIn(kSaveFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- reading back what the file holds
+
+TEST_F(StoreTest, ReadSavedReadsTheFileAndNotWhatAStoreKeepsInMemory) {
+  Store store(file_);
+  store.SetInt("Gems", 1);
+  store.SetFloat("RestLifeTimer", 2.5f);
+  store.SetString("DateOfExit", "12/22/2026 20:15:00");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("Gems", 2);
+  store.SetInt("Coins", 3);
+  EXPECT_EQ(Store::ReadSaved(file_, {"Gems", "RestLifeTimer", "DateOfExit", "Coins"}),
+            (Values{1, 2.5f, std::string("12/22/2026 20:15:00"), std::nullopt}));
+
+  const fs::path missing = folder_.path() / "none.db";
+  EXPECT_EQ(Store::ReadSaved(missing, {"Gems"}), Values(1));
+  EXPECT_FALSE(fs::exists(missing));
+  WriteBytes(missing, "not a database");
+  EXPECT_EQ(Store::ReadSaved(missing, {"Gems"}), Values(1));
+  EXPECT_EQ(ReadBytes(missing), "not a database");
+}
+
+// --- paths that are not a store file
+
+void MakeFifo(const fs::path& path) {
+  if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+}
+
+struct RefusedPath {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+  const char* problem;  // as the player reads it
+};
+
+const RefusedPath kRefusedPaths[] = {
+    {"Fifo", MakeFifo, "progress.db is a FIFO, not a file"},
+    {"LinkToADevice", [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+     "progress.db links to a device, not a file"},
+    {"LinkToAFolder",
+     [](const fs::path& file) {
+       fs::create_directory(WithSuffix(file, ".folder"));
+       fs::create_symlink(WithSuffix(file, ".folder"), file);
+     },
+     "progress.db links to a folder, not a file"},
+    {"FifoForTheLog",
+     [](const fs::path& file) {
+       {
+         Store store(file);
+         store.SetInt("Gems", 4);
+         if (!store.Save()) throw std::runtime_error("could not make a store file");
+       }
+       MakeFifo(WithSuffix(file, "-wal"));
+     },
+     "progress.db-wal is a FIFO, not a file"},
+    {"FolderForTheJournal",
+     [](const fs::path& file) { fs::create_directory(WithSuffix(file, "-journal")); },
+     "progress.db-journal is a folder, not a file"},
+};
+
+void PrintTo(const RefusedPath& refused, std::ostream* out) {
+  *out << refused.name;
+}
+
+// What a folder holds: each entry's name, kind, and a file's bytes or a link's target.
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    std::string line =
+        entry.path().filename().string() + " " + std::to_string(static_cast<int>(status.type()));
+    if (fs::is_regular_file(status)) line += " " + ReadBytes(entry.path());
+    if (fs::is_symlink(status)) line += " -> " + fs::read_symlink(entry.path()).string();
+    entries.push_back(std::move(line));
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+class RefusedPathTest : public StoreTest, public testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(RefusedPathTest, IsLeftAloneAndReportedAndTheStoreKeepsItsValuesInMemory) {
+  GetParam().make(file_);
+  const std::vector<std::string> before = Listing(folder_.path());
+  const std::string problem = GetParam().problem;
+
+  testing::internal::CaptureStderr();
+  std::optional<Store> store(std::in_place, file_);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(error,
+            "Store: cannot open " + file_.string() + " (" + problem + "); nothing will be saved\n");
+  EXPECT_EQ(store->saveProblem(), problem);
+  EXPECT_FALSE(store->HasKey("Gems"));
+
+  store->SetInt("Gems", 3);
+  EXPECT_EQ(store->GetInt("Gems"), 3);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(store->saveProblem(), problem);
+  EXPECT_EQ(Store::ReadSaved(file_, {"Gems"}), Values(1));
+  store.reset();
+
+  EXPECT_EQ(Listing(folder_.path()), before);
+  // Nothing is made beside what a link points at either, be it a device.
+  if (fs::is_symlink(file_)) {
+    const fs::path target = fs::read_symlink(file_);
+    for (const char* companion : kCompanions)
+      EXPECT_FALSE(fs::exists(fs::symlink_status(WithSuffix(target, companion))))
+          << WithSuffix(target, companion);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedPathTest, testing::ValuesIn(kRefusedPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- stores that may be read but not written
+
+constexpr fs::perms kReadable =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kWritable = kReadable | fs::perms::owner_write;
+constexpr fs::perms kOpenFolder = fs::perms::owner_all;
+constexpr fs::perms kClosedFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
+struct ReadOnlyCase {
+  const char* name;
+  fs::perms file;
+  fs::perms folder;
+  const char* problem;  // as the player reads it
+};
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"ReadOnlyFile", kReadable, kOpenFolder, "progress.db is read-only"},
+    // SQLite cannot make the index of the store's log beside it.
+    {"ReadOnlyFolder", kWritable, kClosedFolder, "the data folder is read-only"},
+    {"BothReadOnly", kReadable, kClosedFolder, "progress.db is read-only"},
+};
+
+void PrintTo(const ReadOnlyCase& readOnly, std::ostream* out) {
+  *out << readOnly.name;
+}
+
+// A player's saved progress that this run may only read.
+class ReadOnlyStoreTest : public StoreTest, public testing::WithParamInterface<ReadOnlyCase> {
+ protected:
+  void SetUp() override {
+    {
+      Store store(file_);
+      store.SetInt("Gems", 5);
+      store.SetString("DateOfExit", "12/22/2026 20:15:00");
+      ASSERT_TRUE(store.Save());
+    }
+    bytes_ = ReadBytes(file_);
+    fs::permissions(file_, GetParam().file);
+    fs::permissions(folder_.path(), GetParam().folder);
+  }
+  ~ReadOnlyStoreTest() override { fs::permissions(folder_.path(), kOpenFolder); }
+
+  test::FilePermissionsApply permissions_;
+  std::string bytes_;
+};
+
+TEST_P(ReadOnlyStoreTest, ShowsTheSavedProgressSaysWhyNothingIsSavedAndWritesNothing) {
+  const std::string problem = GetParam().problem;
+  testing::internal::CaptureStderr();
+  std::optional<Store> store(std::in_place, file_);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(error, "Store: cannot write " + file_.string() + " (" + problem +
+                       "); changes will stay in memory\n");
+  EXPECT_EQ(store->saveProblem(), problem);
+  EXPECT_EQ(store->GetInt("Gems"), 5);
+  EXPECT_EQ(store->GetString("DateOfExit"), "12/22/2026 20:15:00");
+
+  store->SetInt("Gems", 6);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(store->GetInt("Gems"), 6);
+  EXPECT_EQ(store->saveProblem(), problem);
+  EXPECT_EQ(Store::ReadSaved(file_, {"Gems", "Coins"}), (Values{5, std::nullopt}));
+  store.reset();
+
+  EXPECT_EQ(ReadBytes(file_), bytes_);
+  EXPECT_TRUE(MovedAside(folder_.path()).empty());
+}
+
+TEST_F(StoreTest, ANewStoreInAReadOnlyFolderSaysItCannotBeCreated) {
+  const test::FilePermissionsApply permissions;
+  fs::permissions(folder_.path(), kClosedFolder);
+  testing::internal::CaptureStderr();
+  std::optional<Store> store(std::in_place, file_);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(error.starts_with("Store: cannot open " + file_.string() + " (")) << error;
+  EXPECT_EQ(store->saveProblem(), "progress.db cannot be created");
+  store->SetInt("Lauched", 1);
+  EXPECT_EQ(store->GetInt("Lauched"), 1);
+  EXPECT_FALSE(store->Save());
+  store.reset();
+  fs::permissions(folder_.path(), kOpenFolder);
+  EXPECT_TRUE(fs::is_empty(folder_.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest, testing::ValuesIn(kReadOnlyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the data folder
 

@@ -116,26 +116,23 @@ TEST(NoMatches, DuringPlayReshufflesIntoABoardWithoutLinesAndGivesTheTouchBack) 
   EXPECT_EQ(board.test().audio().PlayedCount("noMatch"), 1);
 }
 
-// Once play is back the old pieces still fade for half a second where the new ones stand; a drag
-// then must not take hold of one, or its cell would be left to a piece about to vanish.
-TEST(NoMatches, ADragWhileTheOldPiecesFadeMovesOnlyTheNewOnes) {
-  const std::vector<std::string> rows = NoMoveRows(5);
-  ReshuffleBoard board({rows.begin(), rows.end()}, 3);
+// Once play is back after a reshuffle the old pieces still fade for half a second; a drag must not
+// take hold of one, or the touch stays locked and its cell goes to a piece about to vanish.
+TEST(NoMatches, APieceFadingOutTakesNoDrag) {
+  ReshuffleBoard board({"0 1 2", "3 4 0", "1 2 3"});
   LevelManager& level = board.level();
   level.gameStatus(GameState::Playing);
-  level.NoMatches();
-  ASSERT_TRUE(board.test().RunUntil([&] { return level.gameStatus() == GameState::Playing; }, 3));
-  Square& from = *board.PieceAt(0, 0)->square;
-  Square& to = *board.PieceAt(1, 0)->square;
-  board.test().Drag(from.transform().position(), to.transform().position());
-  board.test().RunFor(2);
+  Item* fading = board.PieceAt(1, 1);
+  const Ref<Item> neighbour = board.PieceAt(0, 1);
+  const Vector3 from = fading->transform().position();
+  fading->SmoothDestroy();
+  board.test().Drag(from, neighbour->transform().position());
+  board.test().RunFor(0.1);
   EXPECT_FALSE(level.DragBlocked());
-  for (int col = 0; col < 5; ++col)
-    for (int row = 0; row < 5; ++row) {
-      const Item* piece = board.PieceAt(col, row);
-      ASSERT_NE(piece, nullptr) << col << "," << row;
-      EXPECT_EQ(piece->square->item.get(), piece) << col << "," << row;
-    }
+  board.test().RunFor(1.5);
+  EXPECT_FALSE(level.DragBlocked());
+  EXPECT_EQ(board.PieceAt(0, 1), neighbour.get());
+  EXPECT_EQ(neighbour->square.get(), level.GetSquare(0, 1));
 }
 
 TEST(NoMatches, OutsidePlayOnlyNotesTheRequest) {

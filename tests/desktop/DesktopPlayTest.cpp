@@ -275,7 +275,7 @@ TEST_F(DesktopPlayTest, AScriptedWinOfLevelOneStoresItsStars) {
   const fs::path data = folder_.path() / "data";
   std::string printed;
   // L leaves one move, W wins: the bonus turns it into one striped piece and sets it off.
-  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3", data.string(),
+  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3 --dev", data.string(),
                     assets.string()),
         "waitlog 'First Time Level1'\nxdotool key --window \"$win\" l w\nwaitlog 'WaitAndPrint'\n");
   ASSERT_TRUE(Finished(printed)) << printed;

@@ -97,6 +97,8 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       options.fullscreen = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--dev") {
+      options.developerKeys = true;
     } else if (argument == "--window") {
       const std::string_view text = hasValue ? arguments[++i] : "";
       const size_t cross = text.find_first_of("xX");
@@ -145,6 +147,9 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
   if (options.headless && options.level) {
     return fail("--headless runs the demo: it does not go with --level");
   }
+  if (options.headless && options.developerKeys) {
+    return fail("--headless runs the demo: it does not go with --dev");
+  }
   return parsed;
 }
 
@@ -176,6 +181,9 @@ std::string GameOptionsHelp() {
          "  --bench-frames N     run N frames as fast as possible, then print the median and\n"
          "                       95th-percentile frame times\n"
          "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
+         "  --dev                let the developer keys act: in a level Space reshuffles,\n"
+         "                       W wins, L leaves one move or second, M fails; U gives\n"
+         "                       every level but the last that has no star one\n"
          "  --headless           run the headless demo instead of opening a window\n";
 }
 

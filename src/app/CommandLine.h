@@ -44,6 +44,7 @@ struct GameOptions {
   std::optional<int> frames;                         // --frames N
   std::optional<int> benchFrames;                    // --bench-frames N
   std::optional<int> level;                          // --level N
+  bool developerKeys = false;                        // --dev
 };
 
 struct ParsedGameCommandLine {

@@ -74,7 +74,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     services.store->SetInt("OpenLevel", *options.level);
     services.store->SetInt("OpenLevelTest", 1);
   }
-  GameScene::Register(world, sprites, sounds.get());
+  GameScene::Register(world, sprites, sounds.get(), {.developerKeys = options.developerKeys});
   world.LoadScene(GameScene::kName);
 
   RunOptions run;

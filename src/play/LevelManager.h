@@ -340,6 +340,8 @@ class LevelManager : public Component, public LevelFileFields {
 
   bool isFromPause = false;  // with isFromNoMatch: the boss stays put when play resumes
   bool enableInApps = true;  // scene setting: without it the scene object "Gems" is hidden
+  // Scene setting: the development keys (Space, W, L, M) act only with it; players never get it.
+  bool developerKeys = false;
   // Preparing a level: the level state reset, the level file read, the pre-play popup shown.
   void PrepareGame();
   // After the pre-play popup: the board built and filled, the limit and goals started.

@@ -46,11 +46,10 @@ void LevelManager::Update() {
 }
 
 void LevelManager::DevelopmentKeys() {
+  // They end a level at will: a player's game never has them.
+  if (!developerKeys) return;
   const Input& input = world().input();
-  if (input.GetKeyDown(Key::Space)) {
-    isFromNoMatch = true;
-    StartRoutine(NoMatchesCor());
-  }
+  if (input.GetKeyDown(Key::Space)) NoMatches();
   if (input.GetKeyDown(Key::W)) gameStatus(GameState::PreWinAnimations);
   if (input.GetKeyDown(Key::L)) Limit = 1;
   if (input.GetKeyDown(Key::M)) gameStatus(GameState::PreFailed);

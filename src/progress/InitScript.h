@@ -43,6 +43,8 @@ class InitScript : public Component {
   int ShowRateEvery = 0;   // passed levels between rate offers; 0 = never
   int ShowWatchVideo = 0;  // passed levels between lucky-video offers; 0 = never
   bool losingLifeEveryGame = false;
+  // The developer shortcut (Left Control, U) acts only with it; players never get it.
+  bool developerKeys = false;
   std::string moreGamesUrl;
   Ref<GameObject> CanvasUI;  // the reward screen
   std::string productName = "Vornik match3";

@@ -109,14 +109,18 @@ void InitScript::onShareTouched() {
 }
 
 void InitScript::Update() {
+  if (!developerKeys) return;
   const Input& input = world().input();
   if (input.GetKeyDown(Key::LeftControl)) leftControlHeld = true;
   if (input.GetKeyUp(Key::LeftControl)) leftControlHeld = false;
   if (!input.GetKeyUp(Key::U)) return;
-  // Developer shortcut: one star on every level of the map but the last.
-  if (const GameObject* levels = world().Find("Levels"))
-    for (int level = 1; level < levels->childCount(); ++level)
-      SaveLevelStarsCount(level, 1);
+  // Developer shortcut: every level of the map but the last opens with at least one star; stars
+  // already earned stay as they are.
+  const GameObject* levels = world().Find("Levels");
+  if (!levels) return;
+  const Store& store = world().store();
+  for (int level = 1; level < levels->childCount(); ++level)
+    if (store.GetInt(GetLevelKey(level)) < 1) SaveLevelStarsCount(level, 1);
 }
 
 }  // namespace m3

@@ -84,12 +84,15 @@ void RegisterRatePopup(World& world, const SpriteLibrary& sprites) {
 
 }  // namespace
 
-void GameScene::Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds) {
-  world.RegisterScene(kName,
-                      [&sprites, sounds](World& built) { BuildGameScene(built, sprites, sounds); });
+void GameScene::Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+                         GameSceneSettings settings) {
+  world.RegisterScene(kName, [&sprites, sounds, settings](World& built) {
+    BuildGameScene(built, sprites, sounds, settings);
+  });
 }
 
-LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds) {
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+                             GameSceneSettings settings) {
   if (sounds) {
     CreateSoundBase(world, *sounds);
     CreateMusicBase(world, *sounds);
@@ -100,6 +103,7 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
 
   LevelManager& controller = CreateLevelController(world, sprites, &cameraObject);
+  controller.developerKeys = settings.developerKeys;
   GameObject& levelsMap = world.CreateObject("LevelsMap");
   controller.LevelsMap = &levelsMap;
   MapView& map = BuildLevelMap(world, sprites, levelsMap, ShippedLevels(world));
@@ -112,7 +116,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   AddMenus(world, sprites, controller, canvasGlobal);
   AddPreFailed(world, sprites, canvasGlobal);
   RegisterRatePopup(world, sprites);
-  world.CreateObject("InitScript").AddComponent<InitScript>();
+  InitScript& progress = world.CreateObject("InitScript").AddComponent<InitScript>();
+  progress.developerKeys = settings.developerKeys;
   map.onLevelSelected.AddListener([](int number) {
     if (InitScript::Instance) InitScript::Instance->OnLevelClicked(number);
   });

@@ -9,6 +9,11 @@ class SoundKit;
 class SpriteLibrary;
 class World;
 
+// What the program decides about the scene.
+struct GameSceneSettings {
+  bool developerKeys = false;  // the development keys act (the game's --dev)
+};
+
 // The single game scene "game": the level controller on the main camera, the level root with the
 // board and the level's interface, the floating-score canvas and the global canvas with the
 // offer to continue.
@@ -19,10 +24,12 @@ class GameScene {
   static constexpr Color kBackground = Color::FromBytes(40, 32, 78);
 
   // Registers the scene. `sprites` must be painted already; without `sounds` the game is silent.
-  static void Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds);
+  static void Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+                       GameSceneSettings settings = {});
 };
 
 // Builds the scene's objects into the running scene; the controller is THIS.
-LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds);
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+                             GameSceneSettings settings = {});
 
 }  // namespace m3

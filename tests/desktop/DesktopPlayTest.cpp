@@ -13,6 +13,7 @@
 #include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
 #include "board/Square.h"
+#include "desktop/GameProcess.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -136,16 +137,19 @@ drag() {{ xdotool mousemove --window "$win" $1 $2; sync; xdotool mousedown 1; sy
   xdotool mousemove --window "$win" $3 $4; sync; xdotool mouseup 1; sync; }}
 sync
 {steps}
+# Quit as closing the window quits (SDL makes the same event of the signal): the game's own
+# exit, its leak check included, must be clean.
+kill -TERM $game; wait $game; status=$?; trap - EXIT
+[ $status -eq 0 ] || {{ echo "the game ended with status $status"; cat "$log"; exit 1; }}
 )",
                                          fmt::arg("dir", folder_.path().string()),
                                          fmt::arg("game", MATCH3_GAME_PROGRAM),
                                          fmt::arg("w", kWidth), fmt::arg("h", kHeight),
                                          fmt::arg("flags", gameFlags), fmt::arg("steps", steps));
-    const std::string command = fmt::format(
-        "(SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' bash '{}' >'{}' 2>&1; echo $? >'{}') &",
-        script.string(), (folder_.path() / "output.txt").string(),
-        (folder_.path() / "exit").string());
+    const std::string command =
+        fmt::format("({} bash '{}' >'{}' 2>&1; echo $? >'{}') &", test::kGameUnderVirtualDisplay,
+                    script.string(), (folder_.path() / "output.txt").string(),
+                    (folder_.path() / "exit").string());
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
@@ -275,7 +279,7 @@ TEST_F(DesktopPlayTest, AScriptedWinOfLevelOneStoresItsStars) {
   const fs::path data = folder_.path() / "data";
   std::string printed;
   // L leaves one move, W wins: the bonus turns it into one striped piece and sets it off.
-  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3", data.string(),
+  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3 --dev", data.string(),
                     assets.string()),
         "waitlog 'First Time Level1'\nxdotool key --window \"$win\" l w\nwaitlog 'WaitAndPrint'\n");
   ASSERT_TRUE(Finished(printed)) << printed;

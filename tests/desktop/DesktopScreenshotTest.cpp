@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/GameProcess.h"
 #include "platform/Device.h"
 #include "platform/Store.h"
 #include "platform/render/Color.h"
@@ -34,15 +35,10 @@ class DesktopScreenshotTest : public testing::Test {
   std::optional<Image> Screenshot(int frames, std::string_view flags = "") {
     const auto shot = folder_.path() / "demo.png";
     const auto output = folder_.path() / "output.txt";
-    // The software renderer draws the same pixels on every machine. The X11 and D-Bus libraries
-    // keep some memory to the end, so a sanitized game's leak check would fail on theirs; our own
-    // code's leaks are checked in this process (SdlAppTest).
     const std::string command = fmt::format(
-        "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' '{}' "
-        "--data-dir '{}' --window {}x{} --screenshot '{}' --frames {} {} >'{}' 2>&1",
-        MATCH3_GAME_PROGRAM, (folder_.path() / "data").string(), kWidth, kHeight, shot.string(),
-        frames, flags, output.string());
+        "{} '{}' --data-dir '{}' --window {}x{} --screenshot '{}' --frames {} {} >'{}' 2>&1",
+        test::kGameUnderVirtualDisplay, MATCH3_GAME_PROGRAM, (folder_.path() / "data").string(),
+        kWidth, kHeight, shot.string(), frames, flags, output.string());
     const int status = std::system(command.c_str());
     const std::string printed = ReadWholeFile(output).value_or("");
     EXPECT_EQ(status, 0) << printed;

@@ -16,6 +16,7 @@ struct GoodCase {
   std::optional<int> frames = {};
   std::optional<int> benchFrames = {};
   std::optional<std::filesystem::path> screenshot = {};
+  bool developerKeys = false;
 };
 
 TEST(GameCommandLineTest, ReadsGoodCommandLines) {
@@ -36,6 +37,7 @@ TEST(GameCommandLineTest, ReadsGoodCommandLines) {
       {.arguments = {"--screenshot", "a.png", "--bench-frames", "1"},
        .benchFrames = 1,
        .screenshot = "a.png"},
+      {.arguments = {"--dev", "--fullscreen"}, .fullscreen = true, .developerKeys = true},
   };
   for (const GoodCase& good : cases) {
     const auto parsed = ParseGameCommandLine(good.arguments);
@@ -47,6 +49,7 @@ TEST(GameCommandLineTest, ReadsGoodCommandLines) {
     EXPECT_EQ(parsed.options.frames, good.frames);
     EXPECT_EQ(parsed.options.benchFrames, good.benchFrames);
     EXPECT_EQ(parsed.options.screenshot, good.screenshot);
+    EXPECT_EQ(parsed.options.developerKeys, good.developerKeys);
   }
 }
 
@@ -92,6 +95,8 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
       {{"--level"}, "not ''"},
       {{"--level", "2", "--headless"}, "--headless runs the demo"},
+      {{"--headless", "--dev"}, "--headless runs the demo: it does not go with --dev"},
+      {{"--devel"}, "unknown flag '--devel'"},
   };
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(std::string(arguments.front()));

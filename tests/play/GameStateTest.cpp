@@ -93,6 +93,7 @@ TEST_F(GameStates, OnTheMapTheBackKeyOpensTheAlertUnlessAMenuIsUp) {
 }
 
 TEST_F(GameStates, TheDevelopmentKeysActInAnyState) {
+  level().developerKeys = true;
   level().gameStatus(GameState::Pause);
   Press(Key::L);
   EXPECT_EQ(level().Limit, 1);
@@ -101,6 +102,36 @@ TEST_F(GameStates, TheDevelopmentKeysActInAnyState) {
   Press(Key::W);
   EXPECT_EQ(level().gameStatus(), GameState::PreWinAnimations);
   EXPECT_TRUE(test().log().Contains("PreWin"));
+}
+
+TEST_F(GameStates, TheDevelopmentKeysActOnlyWithTheDeveloperSetting) {
+  struct KeyCase {
+    const char* name;
+    Key key;
+    bool (*acted)(const LevelManager&);
+  };
+  const KeyCase keys[] = {
+      {"Space", Key::Space, [](const LevelManager& l) { return l.isFromNoMatch; }},
+      {"W", Key::W,
+       [](const LevelManager& l) { return l.gameStatus() == GameState::PreWinAnimations; }},
+      {"L", Key::L, [](const LevelManager& l) { return l.Limit == 1; }},
+      {"M", Key::M, [](const LevelManager& l) { return l.gameStatus() == GameState::PreFailed; }},
+  };
+  for (const bool developer : {false, true}) {
+    for (const KeyCase& c : keys) {
+      SCOPED_TRACE(std::string(c.name) + (developer ? " with" : " without") + " the setting");
+      level().developerKeys = developer;
+      level().gameStatus(GameState::Pause);
+      level().Limit = 20;
+      level().isFromNoMatch = false;
+      Press(c.key);
+      EXPECT_EQ(c.acted(level()), developer);
+      if (!developer) {
+        EXPECT_EQ(level().gameStatus(), GameState::Pause);
+        EXPECT_EQ(level().Limit, 20);
+      }
+    }
+  }
 }
 
 TEST_F(GameStates, PauseFreezesTimeAndPlayingStartsItAgain) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -79,10 +80,10 @@ class InitScriptTest : public ::testing::Test {
   }
 
   // A store that has seen a first launch, so the start grants nothing.
-  InitScript& LaunchAgain() {
+  InitScript& LaunchAgain(const std::function<void(InitScript&)>& configure = {}) {
     store().SetInt("Lauched", 1);
     store().Save();
-    return Launch();
+    return Launch(configure);
   }
 
   void WriteLevel(int number) {
@@ -519,28 +520,70 @@ TEST_F(InitScriptTest, HidingOrDestroyingWritesTheCountdownWhateverItsValue) {
   }
 }
 
-TEST_F(InitScriptTest, TheDeveloperShortcutGivesEveryLevelButTheLastOneStar) {
-  GameObject& levels = t().Create("Levels");
-  for (int level = 1; level <= 4; ++level)
-    t().Create("Level" + std::to_string(level), &levels);
+// Four levels on the map: the first earned three stars, the second two, the others none.
+class DeveloperShortcutTest : public InitScriptTest {
+ protected:
+  DeveloperShortcutTest() {
+    GameObject& levels = t().Create("Levels");
+    for (int level = 1; level <= 4; ++level)
+      t().Create("Level" + std::to_string(level), &levels);
+    store().SetInt(InitScript::GetLevelKey(1), 3);
+    store().SetInt(InitScript::GetLevelKey(2), 2);
+  }
+  void Press(Key key) {
+    t().runtime().KeyDown(key);
+    t().RunFrames(1);
+    t().runtime().KeyUp(key);
+    t().RunFrames(1);
+  }
+  std::vector<int> Stars() {
+    std::vector<int> stars;
+    for (int level = 1; level <= 4; ++level)
+      stars.push_back(store().GetInt(InitScript::GetLevelKey(level)));
+    return stars;
+  }
+  // Every star count the shortcut wrote, each logged as it is.
+  int StarWrites() {
+    const auto& lines = t().log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("Stars count ");
+    }));
+  }
+};
+
+TEST_F(DeveloperShortcutTest, WithoutTheDeveloperSettingTheKeysDoNothing) {
   InitScript& script = LaunchAgain();
+  t().runtime().KeyDown(Key::LeftControl);
+  t().RunFrames(1);
+  EXPECT_FALSE(script.leftControlHeld);
+  t().runtime().KeyUp(Key::LeftControl);
+  Press(Key::U);
+  EXPECT_THAT(Stars(), ElementsAre(3, 2, 0, 0));
+  EXPECT_EQ(StarWrites(), 0);
+}
+
+TEST_F(DeveloperShortcutTest, RaisesEveryLevelButTheLastWithoutStarsToOneAndKeepsEarnedStars) {
+  InitScript& script = LaunchAgain([](InitScript& s) { s.developerKeys = true; });
   t().runtime().KeyDown(Key::LeftControl);
   t().RunFrames(1);
   EXPECT_TRUE(script.leftControlHeld);
   t().runtime().KeyUp(Key::LeftControl);
   t().RunFrames(1);
   EXPECT_FALSE(script.leftControlHeld);
-  for (int level = 1; level <= 4; ++level)
-    EXPECT_EQ(store().GetInt(InitScript::GetLevelKey(level)), 0);
+  EXPECT_THAT(Stars(), ElementsAre(3, 2, 0, 0));
 
   t().runtime().KeyDown(Key::U);
   t().RunFrames(1);
-  EXPECT_EQ(store().GetInt("Level.001.StarsCount"), 0);  // on release only
+  EXPECT_EQ(store().GetInt("Level.003.StarsCount"), 0);  // on release only
   t().runtime().KeyUp(Key::U);
   t().RunFrames(1);
-  for (int level = 1; level <= 4; ++level)
-    EXPECT_EQ(store().GetInt(InitScript::GetLevelKey(level)), level < 4 ? 1 : 0) << level;
+  EXPECT_THAT(Stars(), ElementsAre(3, 2, 1, 0));
+  // The earned stars are not written again, not even with their own count.
+  EXPECT_EQ(StarWrites(), 1);
   EXPECT_EQ(t().log().Count("Stars count 1 of level 3 saved."), 1);
+  Press(Key::U);
+  EXPECT_THAT(Stars(), ElementsAre(3, 2, 1, 0));
+  EXPECT_EQ(StarWrites(), 1);
 }
 
 }  // namespace

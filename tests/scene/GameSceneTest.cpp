@@ -38,14 +38,14 @@ constexpr const char* kCollectLevel =
 // The game scene, opening a level the way a level opened for testing starts.
 class GameSceneTest : public ::testing::Test {
  protected:
-  GameSceneTest() {
+  explicit GameSceneTest(GameSceneSettings settings = {}) {
     std::filesystem::create_directories(assets_.path() / "Levels");
     for (int number : {1, 2, 4, 26})
       std::ofstream(assets_.path() / "Levels" / (std::to_string(number) + ".txt")) << kCollectLevel;
     SoundBase::Instance = nullptr;
     static const SoundKit sounds;
     CreateSoundBase(world(), sounds);
-    level_ = &BuildGameScene(world(), test::PaintedArt(), nullptr);
+    level_ = &BuildGameScene(world(), test::PaintedArt(), nullptr, settings);
     // Lives come back by the wall clock: the tests hold it still.
     InitScript::Instance->localClock = [] {
       return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
@@ -347,8 +347,39 @@ TEST_F(GameSceneTest, FromTheMapThroughAWonLevelBackToTheMapWithItsStars) {
 namespace m3 {
 namespace {
 
+// A player's game: the developer keys neither give stars on the map nor end a level.
+TEST_F(GameSceneTest, ThePlayersGameIgnoresTheDeveloperKeys) {
+  test_.RunFrames(1);
+  test_.runtime().KeyDown(Key::U);
+  test_.RunFrames(1);
+  test_.runtime().KeyUp(Key::U);
+  test_.RunFrames(1);
+  EXPECT_EQ(store().GetInt("Level.001.StarsCount"), 0);
+  MapView::Instance->Refresh();
+  EXPECT_FALSE(MapView::Instance->IsOpen(2));
+
+  Open(4);
+  level().gameStatus(GameState::Map);  // the map is up already: entering it again opens level 4
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  const int limit = level().Limit;
+  for (Key key : {Key::L, Key::W, Key::M, Key::Space}) {
+    test_.runtime().KeyDown(key);
+    test_.RunFrames(1);
+    test_.runtime().KeyUp(key);
+    test_.RunFrames(1);
+  }
+  EXPECT_EQ(level().gameStatus(), GameState::Playing);
+  EXPECT_EQ(level().Limit, limit);
+}
+
+// A developer's game, as started with --dev.
+class DeveloperGameSceneTest : public GameSceneTest {
+ protected:
+  DeveloperGameSceneTest() : GameSceneTest({.developerKeys = true}) {}
+};
+
 // The developer's shortcut: U gives every level but the last a star, and the map opens them all.
-TEST_F(GameSceneTest, TheDeveloperKeyUGivesTheLevelsAStar) {
+TEST_F(DeveloperGameSceneTest, TheDeveloperKeyUGivesTheLevelsAStar) {
   test_.RunFrames(1);
   test_.runtime().KeyDown(Key::U);
   test_.RunFrames(1);

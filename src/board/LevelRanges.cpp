@@ -12,17 +12,21 @@ namespace m3 {
 
 namespace {
 
-struct RequiredKey {
-  LevelKey key;
-  const char* gives;
-};
+constexpr std::array<LevelKey, 4> kRequiredKeys = {LevelKey::Mode, LevelKey::Limit,
+                                                   LevelKey::ColorLimit, LevelKey::Stars};
 
-constexpr std::array<RequiredKey, 4> kRequiredKeys = {{
-    {LevelKey::Mode, "its goal (0 score, 1 collect, 2 ingredient, 3 blocks)"},
-    {LevelKey::Limit, "its moves or seconds, kind/amount"},
-    {LevelKey::ColorLimit, "its number of colours, 3 to 6"},
-    {LevelKey::Stars, "three score thresholds, star1/star2/star3"},
-}};
+std::string WhatEveryLevelGives(LevelKey key) {
+  switch (key) {
+    case LevelKey::Mode:
+      return "its goal (0 score, 1 collect, 2 ingredient, 3 blocks)";
+    case LevelKey::Limit:
+      return "its moves or seconds, kind/amount";
+    case LevelKey::ColorLimit:
+      return "its number of colours, " + RangeText(kColours);
+    default:
+      return "three score thresholds, star1/star2/star3";
+  }
+}
 
 const char* Ordinal(int slot) {
   return slot == 0 ? "first" : "second";
@@ -72,10 +76,10 @@ class RangeCheck {
   }
 
   void Run() {
-    for (const RequiredKey& required : kRequiredKeys) {
-      if (!Line(required.key)) {
-        Report(0, "no " + std::string(KeyWord(required.key)) + " line: every level gives " +
-                      required.gives);
+    for (const LevelKey key : kRequiredKeys) {
+      if (!Line(key)) {
+        Report(0, "no " + std::string(KeyWord(key)) + " line: every level gives " +
+                      WhatEveryLevelGives(key));
       }
     }
     const bool sizeInRange = CheckSize();

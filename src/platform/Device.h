@@ -14,6 +14,7 @@ namespace m3 {
 // Writes no log line, so each caller can name what it was loading.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// What reading a file with a bound on its size gave.
 struct FileRead {
   enum class Outcome { Read, Unreadable, TooLarge };
   Outcome outcome = Outcome::Unreadable;

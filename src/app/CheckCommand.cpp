@@ -5,7 +5,7 @@
 #include <system_error>
 #include <tuple>
 
-#include "board/LevelFile.h"
+#include "board/LevelRanges.h"
 #include "platform/Device.h"
 
 namespace m3 {
@@ -63,16 +63,12 @@ int RunLevelCheck(const std::vector<std::string>& paths, std::ostream& out, std:
   int malformed = 0;
   int unreadable = 0;
   for (const fs::path& file : files) {
-    const auto text = ReadWholeFile(file);
-    if (!text) {
-      err << FormatLevelProblem(file.string(), {0, std::string(kLevelFileUnreadable)}) << '\n';
-      ++unreadable;
-      continue;
-    }
-    const LevelFile level = ParseLevelFile(*text);
-    for (const LevelFileProblem& problem : level.problems)
-      out << FormatLevelProblem(file.string(), problem) << '\n';
-    ++(level.HasProblems() ? malformed : good);
+    const FileRead read = ReadFileUpTo(file, kLargestLevelFile);
+    const LevelFile level = ReadLevelFile(read);
+    const bool readable = read.outcome != FileRead::Outcome::Unreadable;
+    for (const std::string& line : FormatLevelProblems(file.string(), level.problems))
+      (readable ? out : err) << line << '\n';
+    ++(!readable ? unreadable : level.HasProblems() ? malformed : good);
   }
 
   out << "checked " << files.size() << (files.size() == 1 ? " file: " : " files: ") << good

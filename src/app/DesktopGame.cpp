@@ -12,6 +12,8 @@
 #include "art/SoundKit.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
+#include "board/LevelRanges.h"
+#include "platform/Resources.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
 #include "scene/GameScene.h"
@@ -34,6 +36,21 @@ int PieceSizeFor(Vector2 area) {
 
 int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed) {
   Services services = setup.services();
+  if (options.level) {
+    // Refused as the map refuses it, before a window opens or a board is built from the last good
+    // level.
+    const std::string resource = fmt::format("Levels/{}", *options.level);
+    const FileRead read = services.resources->LoadTextUpTo(resource, kLargestLevelFile);
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+      std::cerr << "match3: there is no level " << *options.level << " (" << resource << ".txt in "
+                << setup.assets().string() << ")\n";
+      return 1;
+    }
+    const LevelFile file = ReadLevelFile(read);
+    for (const std::string& line : FormatLevelProblems(resource, file.problems))
+      std::cerr << "match3: " << line << '\n';
+    if (file.HasProblems()) return 1;
+  }
   const bool measuring = options.screenshot || options.frames || options.benchFrames;
   WindowOptions window;
   window.width = options.windowWidth;
@@ -58,11 +75,6 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   SilentAudio silence;
   services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
 
-  if (options.level && !services.resources->LoadText(fmt::format("Levels/{}", *options.level))) {
-    std::cerr << "match3: there is no level " << *options.level << " (Levels/" << *options.level
-              << ".txt in " << setup.assets().string() << ")\n";
-    return 1;
-  }
   SpriteLibrary sprites;
   PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
   const std::unique_ptr<SoundKit> sounds = audio ? std::make_unique<SoundKit>() : nullptr;

@@ -5,13 +5,14 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "app/PlayOptions.h"
 #include "app/PlayReport.h"
 #include "app/ProgramSetup.h"
 #include "app/Scenario.h"
-#include "board/LevelFile.h"
+#include "board/LevelRanges.h"
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
 #include "platform/Device.h"
@@ -48,16 +49,12 @@ int LevelNumber(const std::string& path) {
 
 // The level's text when it can be read and is well formed; its problems go to `err`.
 std::optional<std::string> ReadLevel(const std::string& path, std::ostream& err) {
-  auto text = ReadWholeFile(path);
-  if (!text) {
-    err << FormatLevelProblem(path, {0, std::string(kLevelFileUnreadable)}) << '\n';
-    return std::nullopt;
-  }
-  const LevelFile file = ParseLevelFile(*text);
-  for (const LevelFileProblem& problem : file.problems)
-    err << FormatLevelProblem(path, problem) << '\n';
+  FileRead read = ReadFileUpTo(path, kLargestLevelFile);
+  const LevelFile file = ReadLevelFile(read);
+  for (const std::string& line : FormatLevelProblems(path, file.problems))
+    err << line << '\n';
   if (file.HasProblems()) return std::nullopt;
-  return text;
+  return std::move(read.bytes);
 }
 
 // The store keys a level writes as it ends, with the level the run opened, as the file holds them:

@@ -35,6 +35,10 @@ constexpr int kDragSteps = 6;
 // The bonus takes a few seconds per special piece on the board; beyond this it never ends. A
 // timed level runs out its clock first.
 constexpr int kResultSeconds = 300;
+// A level the reader accepts has room for a move, so a reshuffle finds one sooner or later; with
+// four cells of room and six colours about one board in thirty-six has it. Only a board that lost
+// its room in play reshuffles for ever.
+constexpr int kMostReshufflesInARow = 500;
 // The offer to continue closes within a second of the press.
 constexpr double kGiveUpTimeout = 5;
 constexpr std::string_view kOfferCanvas = "CanvasGlobal";
@@ -293,7 +297,7 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
 
 std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::string& error) {
   PossibleMoveSearch search;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < kMostReshufflesInARow; ++attempt) {
     if (search.FindMove()) {
       const std::optional<SwapOrder> order = SwapOf(search.nextMoveItems);
       if (!order) {
@@ -320,7 +324,7 @@ std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::str
       return std::nullopt;
     }
   }
-  error = "three reshuffles in a row left no move";
+  error = std::to_string(kMostReshufflesInARow) + " reshuffles in a row left no move";
   return std::nullopt;
 }
 

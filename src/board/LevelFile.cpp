@@ -1,18 +1,18 @@
 #include "board/LevelFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "board/LevelEnums.h"
+#include "board/LevelRanges.h"
 
 namespace m3 {
 
 namespace {
 
-// The art has six piece colours and fewer than three leave no matches to make.
-constexpr int32_t kFewestColours = 3;
-constexpr int32_t kMostColours = 6;
-// Far beyond any screen; it keeps a typo from allocating millions of cells.
+// Far beyond any screen (the ranges the game plays are narrower); it keeps a typo from allocating
+// millions of cells.
 constexpr int32_t kLargestSide = 100;
 
 struct KeyRule {
@@ -49,15 +49,6 @@ bool IsDigit(char c) {
 
 bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-std::string Numbers(const KeyedLine& line) {
-  std::string text;
-  for (int i = 0; i < line.count; ++i) {
-    if (i > 0) text += '/';
-    text += std::to_string(line.numbers[i]);
-  }
-  return text;
 }
 
 class LevelFileReader {
@@ -137,7 +128,7 @@ class LevelFileReader {
         if (IsTargetValue(n[0])) {
           target_ = static_cast<Target>(n[0]);
         } else {
-          Report(line.line, "MODE " + Numbers(line) +
+          Report(line.line, "MODE " + NumbersOf(line) +
                                 " is not a goal (0 score, 1 collect, 2 ingredient, 3 blocks)");
         }
         break;
@@ -151,20 +142,16 @@ class LevelFileReader {
         }
         break;
       case LevelKey::ColorLimit:
-        if (n[0] < kFewestColours || n[0] > kMostColours) {
-          Report(line.line, "COLOR LIMIT " + Numbers(line) + " is outside " +
-                                std::to_string(kFewestColours) + " to " +
-                                std::to_string(kMostColours) + " colours");
-        }
-        break;
-      case LevelKey::Stars:
-        if (!(n[0] < n[1] && n[1] < n[2])) {
-          Report(line.line, "STARS " + Numbers(line) + " do not ascend");
+        // The art has six piece colours and fewer than three leave no matches to make.
+        if (!kColours.Holds(n[0])) {
+          Report(line.line, "COLOR LIMIT " + NumbersOf(line) + " is outside " +
+                                RangeText(kColours) + " colours");
         }
         break;
       case LevelKey::CollectItems:
         CheckCollectItems(line);
         break;
+      case LevelKey::Stars:
       case LevelKey::CollectCount:
       case LevelKey::BossNumber:
         break;
@@ -176,11 +163,11 @@ class LevelFileReader {
     const int32_t columns = line.numbers[0];
     const int32_t rows = line.numbers[1];
     if (columns <= 0 || rows <= 0) {
-      Report(line.line, "SIZE " + Numbers(line) + ": columns and rows must be positive");
+      Report(line.line, "SIZE " + NumbersOf(line) + ": columns and rows must be positive");
       return;
     }
     if (columns > kLargestSide || rows > kLargestSide) {
-      Report(line.line, "SIZE " + Numbers(line) + ": at most " + std::to_string(kLargestSide) +
+      Report(line.line, "SIZE " + NumbersOf(line) + ": at most " + std::to_string(kLargestSide) +
                             " columns and " + std::to_string(kLargestSide) + " rows");
       return;
     }
@@ -269,6 +256,25 @@ class LevelFileReader {
 };
 
 }  // namespace
+
+std::string NumbersOf(const KeyedLine& line) {
+  std::string text;
+  for (int i = 0; i < line.count; ++i) {
+    if (i > 0) text += '/';
+    text += std::to_string(line.numbers[i]);
+  }
+  return text;
+}
+
+std::vector<SquareBlocks> BoardCells(const LevelFile& file, int32_t columns, int32_t rows) {
+  std::vector<SquareBlocks> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  for (size_t row = 0; row < file.grid.size() && row < static_cast<size_t>(rows); ++row) {
+    const std::vector<SquareBlocks>& tokens = file.grid[row].cells;
+    std::copy_n(tokens.begin(), std::min(tokens.size(), static_cast<size_t>(columns)),
+                cells.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(columns)));
+  }
+  return cells;
+}
 
 LevelFile ParseLevelFile(std::string_view text) {
   LevelFileReader reader;

@@ -37,6 +37,16 @@ struct LevelFile {
   bool HasProblems() const { return !problems.empty(); }
 };
 
+// The file's grammar: lines, keys, numbers and cells, with the values the fields can hold (a goal,
+// a limit kind, colours the art has, a board of at most 100 by 100). What the game plays is
+// narrower: ReadLevelFile (LevelRanges.h) adds those rules. Test boards are read with this alone.
 LevelFile ParseLevelFile(std::string_view text);
+
+// The line's numbers as the file would write them: "1000/2500/4000".
+std::string NumbersOf(const KeyedLine& line);
+
+// The grid as the board's cells, row-major; cells the rows leave out are ordinary empty cells and
+// tokens past the board are dropped.
+std::vector<SquareBlocks> BoardCells(const LevelFile& file, int32_t columns, int32_t rows);
 
 }  // namespace m3

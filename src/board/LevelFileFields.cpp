@@ -1,8 +1,5 @@
 #include "board/LevelFileFields.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "platform/Log.h"
 
 namespace m3 {
@@ -18,8 +15,6 @@ void ApplyKeyedLine(const KeyedLine& line, LevelFileFields& fields) {
     case LevelKey::Size:
       fields.maxCols = n[0];
       fields.maxRows = n[1];
-      fields.levelSquaresFile.assign(static_cast<size_t>(n[0]) * static_cast<size_t>(n[1]),
-                                     SquareBlocks{});
       break;
     case LevelKey::Limit:
       fields.limitType = static_cast<LIMIT>(n[0]);
@@ -60,11 +55,7 @@ bool ApplyLevelFile(const LevelFile& file, LevelFileFields& fields) {
   for (const KeyedLine& line : file.keyedLines)
     ApplyKeyedLine(line, fields);
   // A good file has its one SIZE line before every grid row, so the rows can follow the keys.
-  for (size_t row = 0; row < file.grid.size(); ++row) {
-    const std::vector<SquareBlocks>& cells = file.grid[row].cells;
-    std::copy(cells.begin(), cells.end(),
-              fields.levelSquaresFile.begin() + static_cast<std::ptrdiff_t>(row * fields.maxCols));
-  }
+  fields.levelSquaresFile = BoardCells(file, fields.maxCols, fields.maxRows);
   return true;
 }
 

@@ -48,10 +48,15 @@ struct NumberRead {
 // A signed 32-bit decimal with an optional sign and white space around it.
 NumberRead ReadInt32(std::string_view part);
 
-// Calls visit(line, number) for every line between line feeds that is not empty. Numbers count
-// every line of the text from 1, so they match what an editor shows.
+// Editors on some systems begin a UTF-8 file with one.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Calls visit(line, number) for every line between line feeds that is not empty, after a byte-order
+// mark at the start. Numbers count every line of the text from 1, so they match what an editor
+// shows.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!text.empty()) {
     ++number;

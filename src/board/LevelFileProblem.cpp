@@ -19,6 +19,20 @@ std::string FormatLevelProblem(std::string_view where, const LevelFileProblem& p
   return text;
 }
 
+std::vector<std::string> FormatLevelProblems(std::string_view where,
+                                             const std::vector<LevelFileProblem>& problems) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < problems.size() && i < kMostProblemsShown; ++i)
+    lines.push_back(FormatLevelProblem(where, problems[i]));
+  if (problems.size() > kMostProblemsShown) {
+    const size_t more = problems.size() - kMostProblemsShown;
+    lines.push_back(FormatLevelProblem(
+        where, {0, std::to_string(more) + (more == 1 ? " more problem" : " more problems") +
+                       " not shown"}));
+  }
+  return lines;
+}
+
 std::string QuoteFileText(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const bool cut = text.size() > kMaxQuoted;

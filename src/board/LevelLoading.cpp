@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "board/LevelFile.h"
 #include "board/LevelFileProblem.h"
+#include "board/LevelRanges.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
@@ -9,6 +9,20 @@
 #include "play/LevelManager.h"
 
 namespace m3 {
+
+namespace {
+
+// A malformed or out-of-range file is refused whole: the fields keep the last good level.
+bool ApplyLevel(const LevelFile& file, std::string_view resource, LevelManager& level) {
+  for (const std::string& line : FormatLevelProblems(resource, file.problems))
+    Log::Write(line);
+  if (!ApplyLevelFile(file, level)) return false;
+  // The cells of the previous board do not fit the new size.
+  level.squaresArray.assign(static_cast<size_t>(level.maxRows * level.maxCols), nullptr);
+  return true;
+}
+
+}  // namespace
 
 bool LevelManager::LoadLevel() {
   currentLevel = world().store().GetInt("OpenLevel", 0);
@@ -18,24 +32,12 @@ bool LevelManager::LoadLevel() {
 
 bool LevelManager::LoadDataFromLocal(int level) {
   const std::string resource = fmt::format("Levels/{}", level);
-  const auto text = world().resources().LoadText(resource);
-  if (!text) {
-    Log::Write(FormatLevelProblem(resource, {0, std::string(kLevelFileUnreadable)}));
-    return false;
-  }
-  return ProcessGameDataFromString(*text, resource);
+  return ApplyLevel(ReadLevelFile(world().resources().LoadTextUpTo(resource, kLargestLevelFile)),
+                    resource, *this);
 }
 
 bool LevelManager::ProcessGameDataFromString(std::string_view mapText, std::string_view resource) {
-  const LevelFile file = ParseLevelFile(mapText);
-  // A malformed file is refused whole: the fields keep the last good level.
-  for (const LevelFileProblem& problem : file.problems) {
-    Log::Write(FormatLevelProblem(resource, problem));
-  }
-  if (!ApplyLevelFile(file, *this)) return false;
-  // The cells of the previous board do not fit the new size.
-  squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
-  return true;
+  return ApplyLevel(ReadLevelFile(mapText), resource, *this);
 }
 
 }  // namespace m3

@@ -40,15 +40,7 @@ std::optional<int> LayerScore(const LevelManager& board, SquareTypes type) {
 }  // namespace
 
 bool Square::CanGoInto() const {
-  switch (type) {
-    case SquareTypes::NONE:
-    case SquareTypes::SOLIDBLOCK:
-    case SquareTypes::UNDESTROYABLE:
-    case SquareTypes::THRIVING:
-      return false;
-    default:
-      return true;
-  }
+  return TakesPieces(type);
 }
 
 bool Square::IsHaveSolidAbove() const {

@@ -17,4 +17,17 @@ enum class SquareTypes : int32_t {
   THRIVING = 7,
 };
 
+// Whether a cell of this kind holds a piece; kinds outside the list do.
+constexpr bool TakesPieces(SquareTypes kind) {
+  switch (kind) {
+    case SquareTypes::NONE:
+    case SquareTypes::SOLIDBLOCK:
+    case SquareTypes::UNDESTROYABLE:
+    case SquareTypes::THRIVING:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace m3

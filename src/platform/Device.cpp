@@ -8,8 +8,10 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -81,18 +83,39 @@ bool WriteFailed(const std::filesystem::path& path, std::error_code error) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  FileRead read = ReadFileUpTo(path, UINTMAX_MAX);
+  if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+FileRead ReadFileUpTo(const std::filesystem::path& path, uintmax_t maxBytes) {
+  FileRead read;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(path, error)) return read;
+  if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size > maxBytes) {
+    read.outcome = FileRead::Outcome::TooLarge;
+    read.size = size;
+    return read;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
+  if (!in) return read;
   char chunk[16384];
   do {
     in.read(chunk, sizeof chunk);
-    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    read.bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (read.bytes.size() > maxBytes) {
+      read.outcome = FileRead::Outcome::TooLarge;
+      read.size = read.bytes.size();
+      read.bytes.clear();
+      return read;
+    }
   } while (in);
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  if (in.bad()) {
+    read.bytes.clear();
+    return read;
+  }
+  read.outcome = FileRead::Outcome::Read;
+  return read;
 }
 
 Device::Device(std::filesystem::path streamingAssets, std::filesystem::path persistentData,

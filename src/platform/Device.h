@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,18 @@ namespace m3 {
 // The whole file, binary-safe; nullopt when it is missing, not a regular file or unreadable.
 // Writes no log line, so each caller can name what it was loading.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// What reading a file with a bound on its size gave.
+struct FileRead {
+  enum class Outcome { Read, Unreadable, TooLarge };
+  Outcome outcome = Outcome::Unreadable;
+  std::string bytes;   // the whole file when Read
+  uintmax_t size = 0;  // when TooLarge: the bytes found, more than the bound
+};
+
+// As ReadWholeFile for a file that may hold at most maxBytes: a larger one is refused from its
+// size before it is opened (and one that grows past the bound while read is refused too).
+FileRead ReadFileUpTo(const std::filesystem::path& path, uintmax_t maxBytes);
 
 // The app's folders, files, links and share sheet, as the game sees them on a device.
 class Device {

@@ -1,6 +1,8 @@
 #include "platform/Resources.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -28,13 +30,20 @@ bool StaysInside(std::string_view name) {
 Resources::Resources(std::filesystem::path assetsFolder) : folder_(std::move(assetsFolder)) {}
 
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
+  FileRead read = LoadTextUpTo(name, UINTMAX_MAX);
+  if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+FileRead Resources::LoadTextUpTo(std::string_view name, uintmax_t maxBytes) const {
   if (!StaysInside(name)) {
     Log::Write("Resource name refused: " + std::string(name));
-    return std::nullopt;
+    return {};
   }
-  auto text = ReadWholeFile(folder_ / (std::string(name) + ".txt"));
-  if (!text) Log::Write("Cannot load resource " + std::string(name));
-  return text;
+  FileRead read = ReadFileUpTo(folder_ / (std::string(name) + ".txt"), maxBytes);
+  if (read.outcome == FileRead::Outcome::Unreadable)
+    Log::Write("Cannot load resource " + std::string(name));
+  return read;
 }
 
 std::filesystem::path Resources::Locate(const std::filesystem::path& executable,

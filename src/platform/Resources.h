@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Device.h"
 
 namespace m3 {
 
@@ -15,6 +18,9 @@ class Resources {
   // Missing, unreadable, or a name that would leave the assets folder (names may come from data):
   // nullopt and one log line naming the resource.
   std::optional<std::string> LoadText(std::string_view name) const;
+  // As LoadText for a resource that may hold at most maxBytes: a larger one is not read, and its
+  // caller, which knows what the bound is for, says so.
+  FileRead LoadTextUpTo(std::string_view name, uintmax_t maxBytes) const;
   const std::filesystem::path& folder() const { return folder_; }
 
   // The --assets flag when given, else the MATCH3_ASSETS environment variable, else the folder

@@ -44,8 +44,10 @@ class LevelManager : public Component, public LevelFileFields {
 
   // ---- Level data and board (board/) ----
 
-  // The level file: LoadLevel opens the store's "OpenLevel" (1 when absent). A missing or malformed
-  // file is refused with a log line per problem and leaves the fields as they were: false.
+  // The level file: LoadLevel opens the store's "OpenLevel" (1 when absent). A file that is
+  // missing, too large, malformed or outside what the game plays (ReadLevelFile) is refused with a
+  // log line per problem (at most kMostProblemsShown and a count of the rest) and leaves the
+  // fields as they were: false.
   bool LoadLevel();
   bool LoadDataFromLocal(int level);
   bool ProcessGameDataFromString(std::string_view mapText, std::string_view resource = "level");

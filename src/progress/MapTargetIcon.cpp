@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/LevelRanges.h"
 #include "board/MapLevelInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -16,9 +17,11 @@ void MapTargetIcon::OnEnable() {
 }
 
 void MapTargetIcon::LoadLevel(int n) {
-  const auto text = world().resources().LoadText(fmt::format("Levels/{}", n));
-  if (!text) return;
-  const MapLevelInfo info = ReadMapLevelInfo(*text);
+  // A file too large to be a level keeps the icon as a missing one does.
+  const FileRead read =
+      world().resources().LoadTextUpTo(fmt::format("Levels/{}", n), kLargestLevelFile);
+  if (read.outcome != FileRead::Outcome::Read) return;
+  const MapLevelInfo info = ReadMapLevelInfo(read.bytes);
   if (info.target) tar = *info.target;
   if (info.limitType) limitType = *info.limitType;
 }

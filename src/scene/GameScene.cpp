@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/ArtKit.h"
+#include "board/LevelRanges.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -46,10 +47,13 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
   AddPopupButton(world, sprites, offer, offer, "GiveUp", {0, -170}, "Give up", "GiveUp");
 }
 
-// Level files are numbered from 1 without gaps; the map has a button for each.
+// Level files are numbered from 1 without gaps; the map has a button for each, even for a file
+// too large to be read, which opening the level then refuses.
 int ShippedLevels(const World& world) {
   int count = 0;
-  while (world.resources().LoadText(fmt::format("Levels/{}", count + 1)))
+  while (world.resources()
+             .LoadTextUpTo(fmt::format("Levels/{}", count + 1), kLargestLevelFile)
+             .outcome != FileRead::Outcome::Unreadable)
     ++count;
   return count;
 }

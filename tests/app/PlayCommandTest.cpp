@@ -56,7 +56,8 @@ bool Has(const std::string& text, const std::string& part) {
 
 // Three rows over four columns; moving (1, 0) down makes the line 0 0 0 in row 1.
 constexpr const char* kLevel =
-    "LIMIT 0/20\nCOLOR LIMIT 6\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 14\n";
+    "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS 1000/2000/3000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n"
+    "10 10 10 14\n";
 constexpr const char* kLayout = "2 0 3 4/0 1 0 3/3 4 5 .";
 
 TEST(PlayCommand, DumpsTheFilledBoardWithTheLaidPieces) {
@@ -381,8 +382,8 @@ TEST(PlayCommand, WithoutADataDirARunLeavesThePlayersDataAlone) {
 
 // A level lost on its one move: the limit runs out below the first star.
 constexpr const char* kLosingLevel =
-    "LIMIT 0/1\nCOLOR LIMIT 4\nSTARS 5000/6000/7000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 "
-    "10\n";
+    "MODE 0\nLIMIT 0/1\nCOLOR LIMIT 4\nSTARS 5000/6000/7000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n"
+    "10 10 10 10\n";
 
 class OfferToContinue : public ::testing::Test {
  protected:
@@ -455,8 +456,10 @@ namespace {
 // plays the next swap that lines up (row 2), and the report counts the refusal.
 TEST(PlayCommand, ASearchedMoveTheSwapRefusesGivesWayToAnotherThatLinesUp) {
   test::TempFolder folder;
-  const std::string path = WriteLevel(
-      folder, "LIMIT 0/20\nCOLOR LIMIT 6\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n10 10 10 10\n");
+  const std::string path = WriteLevel(folder,
+                                      "MODE 0\nLIMIT 0/20\nCOLOR LIMIT 6\nSTARS "
+                                      "1000/2000/3000\nSIZE 4/3\n10 10 10 10\n10 10 10 10\n"
+                                      "10 10 10 10\n");
   const PlayRun run =
       Play({"--level-file", path, "--board", "0p 1 2 3/I 0 0 3/4 5 4 4", "--random-moves", "1"});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -108,6 +108,27 @@ TEST(CreateSquare, EachDigitBuildsItsKindAndLayers) {
   }
 }
 
+// The checker judges a grid by the kinds BuiltKind says the cells get; they must be the kinds
+// construction gives them, for every pair of digits (row: base digit, column: obstacle digit).
+TEST(CreateSquare, BuildsTheKindEveryTokenIsCheckedFor) {
+  std::string text = "SIZE 10/10\n";
+  for (int base = 0; base < 10; ++base) {
+    for (int obstacle = 0; obstacle < 10; ++obstacle)
+      text += (obstacle == 0 ? "" : " ") + std::to_string(base) + std::to_string(obstacle);
+    text += '\n';
+  }
+  TestBoard board;
+  board.Build(text);
+  for (int base = 0; base < 10; ++base) {
+    for (int obstacle = 0; obstacle < 10; ++obstacle) {
+      const SquareBlocks cell{static_cast<SquareTypes>(base), static_cast<SquareTypes>(obstacle)};
+      const Square& square = board.At(obstacle, base);
+      EXPECT_EQ(square.type, BuiltKind(cell)) << base << obstacle;
+      EXPECT_EQ(square.CanGoInto(), TakesPieces(BuiltKind(cell))) << base << obstacle;
+    }
+  }
+}
+
 TEST(CreateSquare, BottomRowCellsAreKeptForTheRockets) {
   TestBoard board;
   board.Build(LevelText({"10 10 10", "10 00 10"}));

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "board/LevelFile.h"
 #include "board/LevelFileFields.h"
+#include "board/LevelFileProblemPrint.h"
 
 namespace m3 {
-
-void PrintTo(const LevelFileProblem& problem, std::ostream* out) {
-  *out << FormatLevelProblem("file", problem);
-}
 
 namespace {
 
@@ -65,12 +61,6 @@ TEST(LevelFileProblemTest, MalformedFilesAreReportedByLine) {
       {"too many colours",
        "SIZE 3/2\nCOLOR LIMIT 7\n",
        {{2, "COLOR LIMIT 7 is outside 3 to 6 colours"}}},
-      {"stars out of order",
-       "SIZE 3/2\nSTARS 3000/2000/4000\n",
-       {{2, "STARS 3000/2000/4000 do not ascend"}}},
-      {"equal stars",
-       "SIZE 3/2\nSTARS 1000/1000/4000\n",
-       {{2, "STARS 1000/1000/4000 do not ascend"}}},
       {"a key twice", "SIZE 3/2\nMODE 0\nMODE 1\n", {{3, "MODE appears again (first on line 2)"}}},
       {"COLLECT ITEMS before MODE",
        "SIZE 3/2\nCOLLECT ITEMS 1\nMODE 1\n",
@@ -117,6 +107,24 @@ TEST(LevelFileProblemTest, MalformedFilesAreReportedByLine) {
     EXPECT_EQ(fields.colorLimit, 5);
     EXPECT_EQ(fields.levelSquaresFile.size(), 81u);
   }
+}
+
+// A junk file can hold a problem on every line; what is shown of them stays a screenful.
+TEST(LevelFileProblemTest, AtMostAFewDozenProblemsAreShown) {
+  std::vector<LevelFileProblem> problems;
+  for (int line = 1; line <= 22; ++line)
+    problems.push_back({line, "bad"});
+  const std::vector<std::string> lines = FormatLevelProblems("f.txt", problems);
+  ASSERT_EQ(lines.size(), kMostProblemsShown + 1);
+  EXPECT_EQ(lines.front(), "f.txt:1: bad");
+  EXPECT_EQ(lines[kMostProblemsShown - 1], "f.txt:20: bad");
+  EXPECT_EQ(lines.back(), "f.txt: 2 more problems not shown");
+
+  problems.resize(kMostProblemsShown + 1);
+  EXPECT_EQ(FormatLevelProblems("f.txt", problems).back(), "f.txt: 1 more problem not shown");
+  problems.resize(kMostProblemsShown);
+  EXPECT_EQ(FormatLevelProblems("f.txt", problems).back(), "f.txt:20: bad");
+  EXPECT_TRUE(FormatLevelProblems("f.txt", {}).empty());
 }
 
 TEST(LevelFileProblemTest, ProblemsPrintAsFileLineMessage) {

@@ -54,6 +54,30 @@ TEST_F(ResourcesTest, MissingResourceGivesNulloptAndOneLogLine) {
               ElementsAre("Cannot load resource Levels/99", "Cannot load resource Levels/13"));
 }
 
+// The bound is checked against the file's size before it is opened: a sparse 1 GiB file is
+// refused at once. The caller says what the bound means, so nothing is logged for it.
+TEST_F(ResourcesTest, AResourcePastItsBoundIsRefusedUnread) {
+  Write(assets_ / "Levels" / "1.txt", "12345");
+  Write(assets_ / "Levels" / "2.txt", "123456");
+  std::ofstream(assets_ / "Levels" / "3.txt");
+  std::filesystem::resize_file(assets_ / "Levels" / "3.txt", uintmax_t{1} << 30);
+
+  const FileRead within = resources_.LoadTextUpTo("Levels/1", 5);
+  EXPECT_EQ(within.outcome, FileRead::Outcome::Read);
+  EXPECT_EQ(within.bytes, "12345");
+  const FileRead past = resources_.LoadTextUpTo("Levels/2", 5);
+  EXPECT_EQ(past.outcome, FileRead::Outcome::TooLarge);
+  EXPECT_EQ(past.size, 6u);
+  EXPECT_TRUE(past.bytes.empty());
+  const FileRead huge = resources_.LoadTextUpTo("Levels/3", 5);
+  EXPECT_EQ(huge.outcome, FileRead::Outcome::TooLarge);
+  EXPECT_EQ(huge.size, uintmax_t{1} << 30);
+  EXPECT_TRUE(log_.lines().empty());
+
+  EXPECT_EQ(resources_.LoadTextUpTo("Levels/4", 5).outcome, FileRead::Outcome::Unreadable);
+  EXPECT_THAT(log_.lines(), ElementsAre("Cannot load resource Levels/4"));
+}
+
 // Followed as written, these would read secret.txt or a file other than the one named.
 TEST_F(ResourcesTest, NamesThatWouldLeaveTheFolderAreRefused) {
   const std::vector<std::string> names = {

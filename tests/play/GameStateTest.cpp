@@ -26,7 +26,8 @@ class GameStates : public ::testing::Test {
  protected:
   GameStates() {
     std::filesystem::create_directories(assets_.path() / "Levels");
-    WriteLevel(3, "MODE 3\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\n20 50 10\n10 10 20\n");
+    WriteLevel(
+        3, "MODE 3\nSIZE 3/3\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 100/200/300\n20 50 10\n10 10 20\n");
     GameObject& canvas = test().Create("Canvas");
     prePlay_ = &test().Create("PrePlay", &canvas);
     prePlay_->SetActive(false);
@@ -73,7 +74,7 @@ TEST_F(GameStates, AnOpenLevelTestGoesStraightIntoThePreparedLevel) {
   EXPECT_TRUE(prePlay_->activeSelf());
   EXPECT_TRUE(level().Level->activeSelf());
   EXPECT_FALSE(level().LevelsMap->activeSelf());
-  EXPECT_EQ(level().squaresArray.size(), 6u);
+  EXPECT_EQ(level().squaresArray.size(), 9u);
   EXPECT_EQ(level().rocketXPos.size(), 3u);
 }
 

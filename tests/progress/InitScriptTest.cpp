@@ -89,7 +89,7 @@ class InitScriptTest : public ::testing::Test {
   void WriteLevel(int number) {
     std::filesystem::create_directories(assets.path() / "Levels");
     std::ofstream(assets.path() / "Levels" / (std::to_string(number) + ".txt"))
-        << "MODE 0\nSIZE 5/4\nLIMIT 0/20\n";
+        << "MODE 0\nSIZE 5/4\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 100/200/300\n";
   }
 
   test::FreshStore fresh;

@@ -104,10 +104,11 @@ TEST(PlayCommand, SwapsAreRealDragsThatCountOnlyWhenAccepted) {
 // lines it replaced, step after step: the board never settled.
 TEST(PlayCommand, ARefillThatRebuildsItsLinesStillSettles) {
   test::TempFolder folder;
-  const std::string path = WriteLevel(folder,
-                                      "LIMIT 0/30\nCOLOR LIMIT 3\nSIZE 5/5\n"
-                                      "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n"
-                                      "10 10 10 10 10\n10 10 10 10 10\n");
+  const std::string path =
+      WriteLevel(folder,
+                 "MODE 0\nSIZE 5/5\nLIMIT 0/30\nCOLOR LIMIT 3\nSTARS 100/200/300\n"
+                 "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n"
+                 "10 10 10 10 10\n10 10 10 10 10\n");
   const PlayRun run = Play({"--level-file", path, "--seed", "1", "--board",
                             "2 0 1 2 0/1 1 0 2 2/2 2 0 1 1/2 2 1 2 1/1 0 1 1 2", "--swap",
                             "3,2,down", "--check-invariants"});

@@ -113,8 +113,11 @@ TEST(CreateSquare, EachDigitBuildsItsKindAndLayers) {
 TEST(CreateSquare, BuildsTheKindEveryTokenIsCheckedFor) {
   std::string text = "SIZE 10/10\n";
   for (int base = 0; base < 10; ++base) {
-    for (int obstacle = 0; obstacle < 10; ++obstacle)
-      text += (obstacle == 0 ? "" : " ") + std::to_string(base) + std::to_string(obstacle);
+    for (int obstacle = 0; obstacle < 10; ++obstacle) {
+      if (obstacle > 0) text += ' ';
+      text += static_cast<char>('0' + base);
+      text += static_cast<char>('0' + obstacle);
+    }
     text += '\n';
   }
   TestBoard board;

@@ -15,12 +15,12 @@
 #include "board/LevelRanges.h"
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
+#include "menus/SaveProblemNotice.h"
 #include "platform/Device.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
-#include "progress/SaveProblemNotice.h"
 
 namespace m3 {
 

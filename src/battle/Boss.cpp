@@ -6,15 +6,15 @@
 #include "battle/BossPower.h"
 #include "battle/CameraShake.h"
 #include "platform/GameObject.h"
-#include "platform/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

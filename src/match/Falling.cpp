@@ -4,7 +4,7 @@
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

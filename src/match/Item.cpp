@@ -7,7 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

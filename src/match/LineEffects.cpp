@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -12,7 +12,7 @@
 #include "platform/World.h"
 #include "platform/animation/Tween.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -6,7 +6,7 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -1,4 +1,4 @@
-#include "progress/AnimationManager.h"
+#include "menus/AnimationManager.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -1,4 +1,4 @@
-#include "progress/Counter_.h"
+#include "menus/Counter_.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -1,10 +1,10 @@
-#include "progress/GUIEvents.h"
+#include "menus/GUIEvents.h"
 
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -1,4 +1,4 @@
-#include "progress/HelpPopup.h"
+#include "menus/HelpPopup.h"
 
 #include "platform/GameObject.h"
 #include "platform/animation/Tween.h"

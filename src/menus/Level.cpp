@@ -1,4 +1,4 @@
-#include "progress/Level.h"
+#include "menus/Level.h"
 
 #include <string>
 

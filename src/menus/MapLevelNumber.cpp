@@ -1,4 +1,4 @@
-#include "progress/MapLevelNumber.h"
+#include "menus/MapLevelNumber.h"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,14 @@
-#include "progress/MapTargetIcon.h"
+#include "menus/MapTargetIcon.h"
 
 #include <fmt/format.h>
 
 #include "board/LevelRanges.h"
 #include "board/MapLevelInfo.h"
+#include "menus/MapLevelNumber.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progress/MapLevelNumber.h"
 
 namespace m3 {
 

@@ -1,4 +1,4 @@
-#include "progress/MovesLabel.h"
+#include "menus/MovesLabel.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/UiImage.h"

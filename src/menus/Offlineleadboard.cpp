@@ -1,4 +1,4 @@
-#include "progress/Offlineleadboard.h"
+#include "menus/Offlineleadboard.h"
 
 #include "platform/Store.h"
 #include "platform/World.h"

@@ -1,4 +1,4 @@
-#include "progress/PrePlay.h"
+#include "menus/PrePlay.h"
 
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"

@@ -1,4 +1,4 @@
-#include "progress/ProgressBarScript.h"
+#include "menus/ProgressBarScript.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "progress/SaveProblemNotice.h"
+#include "menus/SaveProblemNotice.h"
 
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"

@@ -1,4 +1,4 @@
-#include "progress/Tutorial.h"
+#include "menus/Tutorial.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -5,7 +5,7 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "progress/MusicBase.h"
+#include "sound/MusicBase.h"
 
 namespace m3 {
 

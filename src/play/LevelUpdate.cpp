@@ -1,5 +1,6 @@
 #include "board/Square.h"
 #include "match/Item.h"
+#include "menus/GUIEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
-#include "progress/GUIEvents.h"
 
 namespace m3 {
 

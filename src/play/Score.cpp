@@ -7,7 +7,7 @@
 #include "platform/World.h"
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -9,7 +9,7 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "progress/LocalDateTime.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "menus/AnimationManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -10,7 +11,6 @@
 #include "platform/daily/DailyRewards.h"
 #include "platform/ui/EventSystem.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
 
 namespace m3 {

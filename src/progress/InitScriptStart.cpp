@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -4,6 +4,7 @@
 
 #include "art/ArtKit.h"
 #include "board/LevelRanges.h"
+#include "menus/AnimationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/LevelController.h"

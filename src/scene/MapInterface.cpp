@@ -6,6 +6,9 @@
 #include <string>
 
 #include "art/ArtKit.h"
+#include "menus/Level.h"
+#include "menus/MapLevelNumber.h"
+#include "menus/MapTargetIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
@@ -14,9 +17,6 @@
 #include "platform/map/MapView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progress/Level.h"
-#include "progress/MapLevelNumber.h"
-#include "progress/MapTargetIcon.h"
 #include "scene/UiParts.h"
 
 namespace m3 {

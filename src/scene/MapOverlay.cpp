@@ -1,14 +1,14 @@
 #include "scene/MapOverlay.h"
 
 #include "art/ArtKit.h"
+#include "menus/Counter_.h"
+#include "menus/GUIEvents.h"
+#include "menus/SaveProblemNotice.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "progress/Counter_.h"
-#include "progress/GUIEvents.h"
 #include "progress/LIFESAddCounter.h"
-#include "progress/SaveProblemNotice.h"
 #include "scene/UiParts.h"
 
 namespace m3 {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "art/ArtKit.h"
+#include "menus/AnimationManager.h"
+#include "menus/Counter_.h"
+#include "menus/GUIEvents.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
-#include "progress/Counter_.h"
-#include "progress/GUIEvents.h"
 #include "scene/PopupParts.h"
 #include "scene/TutorialPopup.h"
 #include "scene/UiParts.h"

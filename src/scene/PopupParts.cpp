@@ -1,12 +1,12 @@
 #include "scene/PopupParts.h"
 
 #include "art/ArtKit.h"
+#include "menus/AnimationManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/ui/RectTransform.h"
-#include "progress/AnimationManager.h"
 #include "scene/UiParts.h"
 
 namespace m3 {

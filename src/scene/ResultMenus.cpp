@@ -3,13 +3,13 @@
 #include <string>
 
 #include "art/ArtKit.h"
+#include "menus/Counter_.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
-#include "progress/Counter_.h"
 #include "scene/PopupParts.h"
 #include "scene/UiParts.h"
 

@@ -3,8 +3,8 @@
 #include "art/SoundKit.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "progress/MusicBase.h"
-#include "progress/SoundBase.h"
+#include "sound/MusicBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "menus/AnimationManager.h"
+#include "menus/Tutorial.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
-#include "progress/AnimationManager.h"
-#include "progress/Tutorial.h"
 #include "scene/PopupParts.h"
 #include "scene/UiParts.h"
 

@@ -1,4 +1,4 @@
-#include "progress/MusicBase.h"
+#include "sound/MusicBase.h"
 
 #include "platform/GameObject.h"
 #include "platform/SingleInstance.h"

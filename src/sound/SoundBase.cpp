@@ -1,4 +1,4 @@
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"

@@ -18,7 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

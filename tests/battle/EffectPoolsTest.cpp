@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

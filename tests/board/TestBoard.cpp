@@ -4,9 +4,9 @@
 
 #include "art/SoundKit.h"
 #include "board/LevelFile.h"
-#include "progress/SoundBase.h"
 #include "scene/LevelController.h"
 #include "scene/SoundBank.h"
+#include "sound/SoundBase.h"
 #include "support/TestArt.h"
 
 namespace m3::test {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "board/TestBoard.h"
+#include "menus/Counter_.h"
+#include "menus/MovesLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "progress/Counter_.h"
 #include "progress/InitScript.h"
-#include "progress/MovesLabel.h"
 
 namespace m3 {
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "menus/Level.h"
+#include "menus/MapLevelNumber.h"
+#include "menus/MapTargetIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
 #include "platform/map/MapText.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progress/Level.h"
-#include "progress/MapLevelNumber.h"
-#include "progress/MapTargetIcon.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/TestBoard.h"
+#include "menus/AnimationManager.h"
+#include "menus/HelpPopup.h"
+#include "menus/Offlineleadboard.h"
+#include "menus/Tutorial.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/render/Image.h"
@@ -9,10 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
-#include "progress/HelpPopup.h"
-#include "progress/Offlineleadboard.h"
-#include "progress/Tutorial.h"
 #include "scene/PopupParts.h"
 #include "support/TestWorld.h"
 

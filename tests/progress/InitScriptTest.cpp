@@ -14,6 +14,7 @@
 
 #include "backend/headless/RecordingShell.h"
 #include "board/TestBoard.h"
+#include "menus/AnimationManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -24,9 +25,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
-#include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
+#include "sound/SoundBase.h"
 
 namespace m3 {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "art/SoundKit.h"
+#include "menus/AnimationManager.h"
+#include "menus/GUIEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
@@ -17,12 +19,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "play/LevelManager.h"
-#include "progress/AnimationManager.h"
-#include "progress/GUIEvents.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
 #include "scene/GameScene.h"
 #include "scene/SoundBank.h"
+#include "sound/SoundBase.h"
 #include "support/TestArt.h"
 #include "support/TestWorld.h"
 

@@ -6,6 +6,7 @@
 
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
+#include "menus/Tutorial.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
@@ -16,10 +17,9 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
-#include "progress/SoundBase.h"
-#include "progress/Tutorial.h"
 #include "scene/GameScene.h"
 #include "scene/SoundBank.h"
+#include "sound/SoundBase.h"
 #include "support/TestArt.h"
 #include "support/TestWorld.h"
 

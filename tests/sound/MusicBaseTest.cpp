@@ -6,7 +6,7 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
-#include "progress/MusicBase.h"
+#include "sound/MusicBase.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -44,6 +44,9 @@ std::string PlayToTheEnd(int number, uint64_t seed) {
     if (!outcome->invariants.empty()) return outcome->invariants.front();
   }
   if (!scenario.Ended()) return "the level did not end";
+  // The offer to continue waits for its give-up button, which only the run to the result presses.
+  if (level.gameStatus() == GameState::GameOver)
+    return "lost before the give-up button was pressed";
   if (!scenario.RunToResult(error)) return error;
   if (level.Limit < 0) return "the limit ended at " + std::to_string(level.Limit);
   if (level.limitType == LIMIT::MOVES && level.moveID > limit)

@@ -48,6 +48,7 @@ inline constexpr const char* kSettingsMenu = "Settings";
 inline constexpr const char* kMenuPause = "MenuPause";
 inline constexpr const char* kTutorialPopup = "Tutorial";
 inline constexpr const char* kPreFailed = "PreFailed";  // the offer to continue
+// Still to come with the shops and the ads, and looked up already.
 inline constexpr const char* kRewardPopup = "Reward";
 inline constexpr const char* kGemsShop = "GemsShop";
 inline constexpr const char* kBoostShop = "BoostShop";

@@ -11,6 +11,7 @@
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
 #include "match/PossibleMoveSearch.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
@@ -41,9 +42,6 @@ constexpr int kResultSeconds = 300;
 constexpr int kMostReshufflesInARow = 500;
 // The offer to continue closes within a second of the press.
 constexpr double kGiveUpTimeout = 5;
-constexpr std::string_view kOfferCanvas = "CanvasGlobal";
-constexpr std::string_view kOfferPath = "PreFailed";
-constexpr std::string_view kGiveUpPath = "PreFailed/GiveUp";
 
 Vector3 DragVector(const std::string& direction) {
   if (direction == "left") return {-kDragLength, 0, 0};
@@ -218,18 +216,18 @@ bool Scenario::Press(const GameObject* button) {
 
 void Scenario::CloseInstructions() {
   for (const Ref<GameObject>& screen : {level_->CurrentHelpScreen, level_->InstructionPanel})
-    if (IsShown(screen.get())) Press(screen->FindChild("Ok"));
+    if (IsShown(screen.get())) Press(screen->FindChild(kOkButton));
 }
 
 bool Scenario::GiveUp(std::string& error) {
-  const std::string name = std::string(kOfferCanvas) + "/" + std::string(kGiveUpPath);
-  if (!Press(FindChildOf(runtime_.world(), kOfferCanvas, kGiveUpPath))) {
+  const std::string name = kChildPath<kGlobalCanvas, kPreFailed, kGiveUpButton>;
+  if (!Press(FindChildOf(runtime_.world(), kGlobalCanvas, kChildPath<kPreFailed, kGiveUpButton>))) {
     error = "the level waits on the offer to continue: there is no button \"" + name +
             "\" to give up with";
     return false;
   }
   // The level state changes at the press; the offer is gone once it has shrunk away.
-  const Ref<GameObject> offer = FindChildOf(runtime_.world(), kOfferCanvas, kOfferPath);
+  const Ref<GameObject> offer = FindChildOf(runtime_.world(), kGlobalCanvas, kPreFailed);
   if (!runtime_.RunUntil(
           [&] { return level_->gameStatus() != GameState::PreFailed && !IsShown(offer.get()); },
           kGiveUpTimeout)) {

@@ -4,6 +4,7 @@
 
 #include "board/LayerKnockAway.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -112,8 +113,7 @@ void Square::DestroyBlock() {
   GameObject* top = block.back().get();
   const Vector3 position = transform().position();
   if (type == SquareTypes::BLOCK) {
-    if (GameObject* layer = gameObject().FindChild("Block(Clone)"))
-      board.CheckCollectedTarget(*layer);
+    if (GameObject* layer = gameObject().FindChild(kBlockLayer)) board.CheckCollectedTarget(*layer);
     board.PopupScore(board.scoreForBlock, position, 0);
     board.SetTargetBlocks(board.TargetBlocks() - 1);
     if (top) {

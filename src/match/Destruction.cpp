@@ -4,6 +4,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
@@ -75,7 +76,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
   }
 
   if (LevelManager* level = LevelManager::THIS.get(); level && level->limitType == LIMIT::TIME) {
-    if (GameObject* marker = gameObject().FindChild("5sec")) {
+    if (GameObject* marker = gameObject().FindChild(kTimeBonusMarker)) {
       marker->SetParent(nullptr);
       if (auto* fly = marker->GetComponentInChildren<Animation>()) fly->Play("5secfly");
       world().Destroy(marker, kEffectSeconds);

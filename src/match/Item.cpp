@@ -1,6 +1,7 @@
 #include "match/Item.h"
 
 #include "board/Square.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -70,7 +71,7 @@ void Item::Update() {
 void Item::AttachTimeBonus() {
   GameObject* marker = world().Instantiate(kTimeBonusTemplate, {}, 0, &gameObject());
   if (!marker) return;
-  marker->SetName("5sec");
+  marker->SetName(kTimeBonusMarker);
   marker->transform().SetLocalScale({2, 2, 2});
   marker->transform().SetLocalPosition({});
 }

@@ -17,12 +17,6 @@ class Animator;
 class Square;
 class SpriteRenderer;
 
-// The template of the time-bonus marker a piece may carry on timed levels.
-inline constexpr const char* kTimeBonusTemplate = "Prefabs/5sec";
-// The effects a destroyed piece leaves: an ordinary piece's flash and a package's firework.
-inline constexpr const char* kReplaceEffect = "Prefabs/Effects/Replace";
-inline constexpr const char* kFireworkEffect = "Prefabs/Effects/Firework";
-
 // The striped sprites of one colour.
 struct StripedItem {
   SpriteRef horizontal;

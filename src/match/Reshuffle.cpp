@@ -4,6 +4,7 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "match/LineFreeColour.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -41,7 +42,7 @@ Routine LevelManager::NoMatchesCor() {
   if (gameStatus() != GameState::Playing) co_return;
   SoundBase::Play(&SoundBase::noMatch);
   // The message comes with the level's interface; without it the reshuffle goes on unannounced.
-  if (GameObject* message = FindChildOf(world(), "Canvas", "NoMoreMatches"))
+  if (GameObject* message = FindChildOf(world(), kLevelCanvas, kNoMoreMatches))
     message->SetActive(true);
   gameStatus(GameState::RegenLevel);
   co_await WaitForSeconds(kReshuffleDelay);

@@ -1,7 +1,10 @@
 #include "menus/AnimationManager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
+#include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,7 +25,8 @@ constexpr int kMenuStars = 3;
 constexpr float kStarSeconds = 0.5f;
 
 std::string StarPath(int star) {
-  return "Image/StarAnchor/Star" + std::to_string(star);
+  return fmt::format("{}/{}{}", kChildPath<kPopupPanel, kResultStarAnchor>, kResultStarPrefix,
+                     star);
 }
 
 void ShowChild(GameObject& popup, const std::string& path, bool shown) {
@@ -30,8 +34,8 @@ void ShowChild(GameObject& popup, const std::string& path, bool shown) {
 }
 
 bool HidesItselfWhenShown(const std::string& name) {
-  return name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" ||
-         name == "CompleteLabel";
+  return name.find(kPraiseBannerPrefix) != std::string::npos || name == kNoMoreMatches ||
+         name == kCompleteLabel;
 }
 
 }  // namespace
@@ -56,12 +60,14 @@ void AnimationManager::OnEnable() {
   if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
   const std::string& name = gameObject().name();
   // The ads' layouts of the level-start and level-complete menus come with the ad controller.
-  if (name == "Settings" || name == "MenuPause") {
+  if (name == kSettingsMenu || name == kMenuPause) {
     const Store& store = world().store();
-    ShowChild(gameObject(), "Image/Sound/SoundOff", store.GetInt("Sound") == 0);
-    ShowChild(gameObject(), "Image/Music/MusicOff", store.GetInt("Music") == 0);
+    ShowChild(gameObject(), kChildPath<kPopupPanel, kSoundSwitch, kSoundOffMarker>,
+              store.GetInt("Sound") == 0);
+    ShowChild(gameObject(), kChildPath<kPopupPanel, kMusicSwitch, kMusicOffMarker>,
+              store.GetInt("Music") == 0);
   }
-  if (name == "MenuComplete")
+  if (name == kMenuComplete)
     for (int star = 1; star <= kMenuStars; ++star)
       ShowChild(gameObject(), StarPath(star), false);
   if (auto* player = gameObject().GetComponent<Animation>(); player && player->HasClip(kShowClip))
@@ -80,16 +86,16 @@ void AnimationManager::OnDisable() {
 void AnimationManager::OnFinished() {
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
-  if (name == "MenuComplete") {
+  if (name == kMenuComplete) {
     if (level) StartRoutine(ShowStars(level->stars));
-  } else if (name == "MenuPause") {
+  } else if (name == kMenuPause) {
     if (level && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
-  } else if (name == "PrePlay") {
+  } else if (name == kPrePlay) {
     CloseMenu();
     if (level) level->gameStatus(GameState::WaitForPopup);
-  } else if (name == "PreFailed") {
+  } else if (name == kPreFailed) {
     if (level && level->Limit <= 0) level->gameStatus(GameState::GameOver);
-    if (GameObject* video = gameObject().FindChild("Video")) video->SetActive(false);
+    if (GameObject* video = gameObject().FindChild(kVideoButton)) video->SetActive(false);
     CloseMenu();
   } else if (HidesItselfWhenShown(name)) {
     gameObject().SetActive(false);
@@ -103,11 +109,14 @@ void AnimationManager::CloseMenu() {
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
   // The other menus' own steps on closing come with those menus.
-  if (name == "MenuComplete" || name == "MenuFailed") {
-    ShowChild(gameObject(), name == "MenuComplete" ? "Image/Next" : "Image/Again", false);
+  if (name == kMenuComplete || name == kMenuFailed) {
+    ShowChild(gameObject(),
+              name == kMenuComplete ? kChildPath<kPopupPanel, kNextButton>
+                                    : kChildPath<kPopupPanel, kAgainButton>,
+              false);
     if (level) level->gameStatus(GameState::Map);
   }
-  if (level && world().sceneName() == "game" && level->gameStatus() == GameState::Pause)
+  if (level && world().sceneName() == kGameSceneName && level->gameStatus() == GameState::Pause)
     level->gameStatus(GameState::WaitAfterClose);
   SwishSound();
   auto* player = gameObject().GetComponent<Animation>();
@@ -128,7 +137,7 @@ void AnimationManager::Play() {
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
   if (!level) return;
-  if (name == "MenuPlay") {
+  if (name == kMenuPlay) {
     if (InitScript::lifes() < 1) {
       // The life shop comes with the shops; until then a level needs a life left.
       Log::Write("No lives left");
@@ -136,9 +145,9 @@ void AnimationManager::Play() {
     }
     level->gameStatus(GameState::PrepareGame);
     CloseMenu();
-  } else if (name == "MenuFailed") {
+  } else if (name == kMenuFailed) {
     level->gameStatus(GameState::Map);
-  } else if (name == "MenuPause") {
+  } else if (name == kMenuPause) {
     CloseMenu();
     level->isFromPause = true;
     level->gameStatus(GameState::Playing);
@@ -157,13 +166,13 @@ void AnimationManager::BackToMap() {
 }
 
 void AnimationManager::Info() {
-  if (GameObject* tutorial = FindChildOf(world(), "CanvasGlobal", "Tutorial"))
+  if (GameObject* tutorial = FindChildOf(world(), kGlobalCanvas, kTutorialPopup))
     tutorial->SetActive(true);
   CloseMenu();
 }
 
 void AnimationManager::ShowInfo() {
-  if (GameObject* info = FindChildOf(world(), "CanvasGlobal", "BoostInfo")) info->SetActive(true);
+  if (GameObject* info = FindChildOf(world(), kGlobalCanvas, kBoostInfo)) info->SetActive(true);
 }
 
 void AnimationManager::GoRate() {
@@ -179,7 +188,7 @@ void AnimationManager::SoundOff(GameObject& marker) {
 }
 
 void AnimationManager::MusicOff(GameObject& marker) {
-  GameObject* music = world().Find("Music");
+  GameObject* music = world().Find(kMusicPlayer);
   Switch(marker, music ? music->GetComponent<AudioSource>() : nullptr, "Music", InitScript::music);
 }
 

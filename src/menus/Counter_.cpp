@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -54,37 +55,37 @@ void Counter_::Update() {
   const std::string& name = gameObject().name();
   // The score is static and the rest of these live in the store: no level needed.
   const Store& store = world().store();
-  if (name == "Score") {
+  if (name == kScoreLabel) {
     txt->text = std::to_string(LevelManager::Score);
-  } else if (name == "BestScore") {
+  } else if (name == kBestScoreLabel) {
     const int level = store.GetInt("OpenLevel");
     txt->text = fmt::format("Best score:{}", store.GetInt(InitScript::GetScoreKey(level)));
-  } else if (name == "Level") {
+  } else if (name == kLevelLabel) {
     txt->text = fmt::format("Level - {}", store.GetInt("OpenLevel"));
-  } else if (name == "LevelGame") {
+  } else if (name == kLevelGameLabel) {
     txt->text = std::to_string(store.GetInt("OpenLevel"));
-  } else if (name == "Gems") {
+  } else if (name == kGemsLabel) {
     txt->text = std::to_string(InitScript::Gems);
-  } else if (name == "Coins") {
+  } else if (name == kCoinsLabel) {
     txt->text = std::to_string(InitScript::Coins);
-  } else if (name == "Lifes") {
+  } else if (name == kLifesLabel) {
     if (InitScript* progress = InitScript::Instance.get())
       txt->text = std::to_string(progress->GetLife());
   }
 
   const LevelManager* level = LevelManager::THIS.get();
   if (!level) return;
-  if (name == "Limit") {
+  if (name == kLimitLabel) {
     ShowLimit(*level);
-  } else if (name == "TargetBlocks") {
+  } else if (name == kTargetBlocksLabel) {
     txt->text = std::to_string(level->TargetBlocks());
-  } else if (name == "TargetIngr1") {
+  } else if (name == kTargetIngr1Label) {
     txt->text = std::to_string(level->ingrCountTarget[0]);
-  } else if (name == "TargetIngr2") {
+  } else if (name == kTargetIngr2Label) {
     txt->text = std::to_string(level->ingrCountTarget[1]);
-  } else if (name == "TargetScore") {
+  } else if (name == kTargetScoreLabel) {
     txt->text = std::to_string(level->star1);
-  } else if (name == "TargetDescription1") {
+  } else if (name == kTargetDescriptionLabel) {
     ShowGoalText(*level);
   }
 }

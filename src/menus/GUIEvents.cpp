@@ -1,5 +1,6 @@
 #include "menus/GUIEvents.h"
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
@@ -24,7 +25,7 @@ void GUIEvents::Pause() {
 
 void GUIEvents::Settings() {
   SoundBase::Play(&SoundBase::click);
-  if (GameObject* settings = FindChildOf(world(), "CanvasGlobal", "Settings"))
+  if (GameObject* settings = FindChildOf(world(), kGlobalCanvas, kSettingsMenu))
     settings->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/map/MapText.h"
@@ -13,7 +14,7 @@ namespace m3 {
 
 std::optional<int> MapLevelNumberOf(std::string_view buttonName) {
   std::string rest(buttonName);
-  constexpr std::string_view kWord = "Level";
+  constexpr std::string_view kWord = kMapLevelButtonPrefix;
   for (size_t at = rest.find(kWord); at != std::string::npos; at = rest.find(kWord, at))
     rest.erase(at, kWord.size());
   int number = 0;

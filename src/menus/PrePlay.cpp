@@ -1,5 +1,6 @@
 #include "menus/PrePlay.h"
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "play/GoalIcons.h"
@@ -17,8 +18,8 @@ constexpr float kSecondIconX = 50.1f;
 void PrePlay::InitTargets() {
   LevelManager* level = LevelManager::THIS.get();
   if (!level) return;
-  GameObject* icon1 = ingrObject ? ingrObject->FindChild("Ingr1") : nullptr;
-  GameObject* icon2 = ingrObject ? ingrObject->FindChild("Ingr2") : nullptr;
+  GameObject* icon1 = ingrObject ? ingrObject->FindChild(kIngredientIcon1) : nullptr;
+  GameObject* icon2 = ingrObject ? ingrObject->FindChild(kIngredientIcon2) : nullptr;
   SetShown(blocksObject, false);
   SetShown(ingrObject, false);
   SetShown(scoreTargetObject, false);

@@ -2,6 +2,7 @@
 
 #include "battle/Flower.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
@@ -24,12 +25,12 @@ Routine LevelManager::PreWinAnimationsCor() {
   if (InitScript* progress = InitScript::Instance.get(); progress && !progress->losingLifeEveryGame)
     progress->AddLife(1);
   SoundBase::PlayEntry(&SoundBase::complete, 1);
-  Ref<GameObject> banner = FindChildOf(world(), "Canvas", "PreCompleteBanner");
+  Ref<GameObject> banner = FindChildOf(world(), kLevelCanvas, kPreCompleteBanner);
   SetShown(banner, true);
   co_await WaitForSeconds(3);
   SetShown(banner, false);
 
-  const GameObject* counter = world().Find("Limit");
+  const GameObject* counter = world().Find(kLimitLabel);
   const Vector3 limitPosition = counter ? counter->transform().position() : Vector3{};
   co_await WaitForSeconds(1);
 

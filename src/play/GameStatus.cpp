@@ -1,4 +1,5 @@
 #include "battle/BossIdentity.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -67,7 +68,7 @@ void LevelManager::gameStatus(GameState value) {
       InitLevel();
       break;
     case GameState::PreFailed:
-      if (GameObject* offer = FindChildOf(world(), "CanvasGlobal", "PreFailed"))
+      if (GameObject* offer = FindChildOf(world(), kGlobalCanvas, kPreFailed))
         offer->SetActive(true);
       break;
     default:

@@ -7,6 +7,7 @@
 #include "battle/NormalPlayerProperties.h"
 #include "board/Square.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
@@ -48,8 +49,8 @@ SpriteRef GoalPieceSprite(const LevelManager& level, const Item& piece, size_t s
 }  // namespace
 
 void LevelManager::InitTargets() {
-  GameObject* icon1 = ingrObject ? ingrObject->FindChild("Ingr1") : nullptr;
-  GameObject* icon2 = ingrObject ? ingrObject->FindChild("Ingr2") : nullptr;
+  GameObject* icon1 = ingrObject ? ingrObject->FindChild(kIngredientIcon1) : nullptr;
+  GameObject* icon2 = ingrObject ? ingrObject->FindChild(kIngredientIcon2) : nullptr;
   SetShown(blocksObject, false);
   SetShown(ingrObject, false);
   SetShown(scoreTargetObject, false);
@@ -71,7 +72,8 @@ void LevelManager::InitTargets() {
       MergeEqualGoals(counts, collectItems);
       SetIconSprite(icon1, icon(static_cast<size_t>(collectItems[0]) + 2));
       SetIconSprite(icon2, icon(static_cast<size_t>(collectItems[1]) + 2));
-      for (const char* arrow : {"Ingr1/Arrow1", "Ingr2/Arrow2"}) {
+      for (const char* arrow : {kChildPath<kIngredientIcon1, kIngredientArrow1>,
+                                kChildPath<kIngredientIcon2, kIngredientArrow2>}) {
         if (GameObject* found = ingrObject ? ingrObject->FindChild(arrow) : nullptr)
           found->SetActive(false);
       }

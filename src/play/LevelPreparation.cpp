@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -45,7 +46,7 @@ void LevelManager::PrepareGame() {
     SetUpBoss();
   // The bubble character, the in-level boost buttons, the banner and the energy bar join here
   // with the rockets, the boosts and the ads.
-  if (GameObject* prePlay = FindChildOf(world(), "Canvas", "PrePlay")) prePlay->SetActive(true);
+  if (GameObject* prePlay = FindChildOf(world(), kLevelCanvas, kPrePlay)) prePlay->SetActive(true);
 }
 
 void LevelManager::InitLevel() {

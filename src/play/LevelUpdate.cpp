@@ -1,6 +1,7 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "menus/GUIEvents.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -30,7 +31,7 @@ void LevelManager::Start() {
   THIS = this;
   Instance = this;
   if (!enableInApps)
-    if (GameObject* gems = world().Find("Gems")) gems->SetActive(false);
+    if (GameObject* gems = world().Find(kGemsLabel)) gems->SetActive(false);
   gameStatus(GameState::Map);
   StopRoutine(FlowerGenerator);
   FlowerGenerator = StartRoutine(InstantiateFlower());
@@ -59,16 +60,17 @@ bool LevelManager::BackKey() {
   if (!world().input().GetKeyUp(Key::Back)) return false;
   if (IsShown(CurrentHelpScreen.get())) return true;
   if (THIS->gameStatus() == GameState::Playing) {
-    const GameObject* tutorial = Level ? Level->FindChild("TutorialManager") : nullptr;
+    const GameObject* tutorial = Level ? Level->FindChild(kTutorialManager) : nullptr;
     if (!IsShown(tutorial) && GUIEvents::instance) GUIEvents::instance->Pause();
     return false;
   }
   if (THIS->gameStatus() != GameState::Map) return false;
-  static constexpr const char* kMapMenus[] = {"MenuPlay",     "GemsShop", "BoostShop", "LiveShop",
-                                              "BoostWatchAd", "Settings", "Reward",    "Tutorial"};
-  bool menuShown = IsShown(FindChildOf(world(), "DailyRewardsPortrait", "Canvas"));
+  static constexpr const char* kMapMenus[] = {kMenuPlay,    kGemsShop,     kBoostShop,
+                                              kLiveShop,    kBoostWatchAd, kSettingsMenu,
+                                              kRewardPopup, kTutorialPopup};
+  bool menuShown = IsShown(FindChildOf(world(), kDailyRewardsWindow, kDailyRewardsCanvas));
   for (const char* menu : kMapMenus)
-    if (IsShown(FindChildOf(world(), "CanvasGlobal", menu))) menuShown = true;
+    if (IsShown(FindChildOf(world(), kGlobalCanvas, menu))) menuShown = true;
   if (menuShown) {
     Log::Write("Return");
     return true;

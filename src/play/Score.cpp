@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
@@ -33,7 +34,7 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
       if (index < scoresColorsOutline.size()) label->outlineColor = scoresColorsOutline[index];
     }
   }
-  popup->SetParent(world().Find("CanvasScore"));
+  popup->SetParent(world().Find(kScoreCanvas));
   popup->transform().SetLocalScale({kPopupScale, kPopupScale, kPopupScale});
   world().Destroy(popup, kPopupSeconds);
 }

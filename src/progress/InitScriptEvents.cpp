@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "menus/AnimationManager.h"
+#include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -16,12 +17,12 @@
 namespace m3 {
 
 void InitScript::ClosePopup(std::string_view name) {
-  if (GameObject* popup = FindChildOf(world(), "CanvasGlobal", name))
+  if (GameObject* popup = FindChildOf(world(), kGlobalCanvas, name))
     if (auto* manager = popup->GetComponent<AnimationManager>()) manager->CloseMenu();
 }
 
 void InitScript::CheckRewardedAds() {
-  GameObject* reward = FindChildOf(world(), "CanvasGlobal", "Reward");
+  GameObject* reward = FindChildOf(world(), kGlobalCanvas, kRewardPopup);
   Log::Write(fmt::format("current reward - {}", RewardedAdsTypeName(currentReward)));
   // The reward screen's icon, and clearing the ad controller's no-resume flag, come with the ad
   // controller.
@@ -29,12 +30,12 @@ void InitScript::CheckRewardedAds() {
     case RewardedAdsType::GetLifes:
       SetShown(reward, true);
       AddLife(1);
-      ClosePopup("LiveShop");
+      ClosePopup(kLiveShop);
       break;
     case RewardedAdsType::GetGems:
       SetShown(reward, true);
       AddGems(rewardedGems);
-      ClosePopup("GemsShop");
+      ClosePopup(kGemsShop);
       break;
     case RewardedAdsType::GetGoOn:
       // The continue with extra moves or seconds comes with the shops.
@@ -44,9 +45,9 @@ void InitScript::CheckRewardedAds() {
 
 void InitScript::OnLevelClicked(int level) {
   if (EventSystem::IsPointerOverUi(world())) return;
-  for (std::string_view popup : {"MenuPlay", "GemsShop", "LiveShop"})
-    if (IsShown(FindChildOf(world(), "CanvasGlobal", popup))) return;
-  if (IsShown(FindChildOf(world(), "DailyRewardsPortrait", "Canvas"))) return;
+  for (std::string_view popup : {kMenuPlay, kGemsShop, kLiveShop})
+    if (IsShown(FindChildOf(world(), kGlobalCanvas, popup))) return;
+  if (IsShown(FindChildOf(world(), kDailyRewardsWindow, kDailyRewardsCanvas))) return;
   Store& store = world().store();
   const int chosenBefore = store.GetInt("OpenLevel");
   store.SetInt("OpenLevel", level);
@@ -59,7 +60,7 @@ void InitScript::OnLevelClicked(int level) {
     store.Save();
     return;
   }
-  if (GameObject* menu = FindChildOf(world(), "CanvasGlobal", "MenuPlay")) menu->SetActive(true);
+  if (GameObject* menu = FindChildOf(world(), kGlobalCanvas, kMenuPlay)) menu->SetActive(true);
 }
 
 void InitScript::OnClaimPrizeDailyRewards(int day) {
@@ -116,7 +117,7 @@ void InitScript::Update() {
   if (!input.GetKeyUp(Key::U)) return;
   // Developer shortcut: every level of the map but the last opens with at least one star; stars
   // already earned stay as they are.
-  const GameObject* levels = world().Find("Levels");
+  const GameObject* levels = world().Find(kMapLevelButtons);
   if (!levels) return;
   const Store& store = world().store();
   for (int level = 1; level < levels->childCount(); ++level)

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -10,19 +11,13 @@
 
 namespace m3 {
 
-namespace {
-
-constexpr const char* kRatePrefab = "Prefabs/Rate";
-
-}  // namespace
-
 void InitScript::Start() {
   LoadBalances();
   if (world().store().GetInt("Lauched") == 0) GrantFirstLaunch();
   CreateRatePopup();
   SetVolumes();
   // Every popup starts hidden.
-  if (GameObject* canvas = world().Find("CanvasGlobal"))
+  if (GameObject* canvas = world().Find(kGlobalCanvas))
     for (GameObject* popup : canvas->children())
       popup->SetActive(false);
   BuildTexts();
@@ -55,13 +50,13 @@ void InitScript::GrantFirstLaunch() {
 
 void InitScript::CreateRatePopup() {
   // Without the template the engine logs it, and the game goes on without a rate prompt.
-  GameObject* copy = world().Instantiate(kRatePrefab);
+  GameObject* copy = world().Instantiate(kRateTemplate);
   if (!copy) return;
   rate = copy;
   copy->SetActive(false);
   auto* rect = copy->GetComponent<RectTransform>();
   const Vector2 anchored = rect ? rect->anchoredPosition() : Vector2{};
-  copy->SetParent(world().Find("CanvasGlobal"), false);
+  copy->SetParent(world().Find(kGlobalCanvas), false);
   copy->transform().SetLocalPosition({});
   if (rect) rect->SetAnchoredPosition(anchored);
   copy->transform().SetLocalScale({1, 1, 1});
@@ -71,7 +66,7 @@ void InitScript::SetVolumes() {
   const Store& store = world().store();
   music = store.GetInt("Music") == 1;
   sound = store.GetInt("Sound") == 1;
-  if (GameObject* player = world().Find("Music"))
+  if (GameObject* player = world().Find(kMusicPlayer))
     if (auto* source = player->GetComponent<AudioSource>())
       source->SetVolume(static_cast<float>(store.GetInt("Music")));
   if (SoundBase::Instance && SoundBase::Instance->audioSource)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/World.h"
 #include "platform/render/Sprite.h"
 
@@ -11,14 +12,6 @@ class LevelManager;
 // the root at x = -maxCols / 2.75 - 0.05, which centres a 9-column board (9.6 units between its
 // outer cell centres) at 0.69; the board is then 7.45 units wide of the 7.9 on screen.
 inline constexpr float kBoardRootScale = 0.69f;
-
-// Template paths of the board's objects.
-inline constexpr const char* kSquareTemplate = "Prefabs/Square";
-inline constexpr const char* kBlockTemplate = "Prefabs/Block";
-inline constexpr const char* kWireBlockTemplate = "Prefabs/WireBlock";
-inline constexpr const char* kSolidBlockTemplate = "Prefabs/SolidBlock";
-inline constexpr const char* kUndestroyableBlockTemplate = "Prefabs/UndestroyableBlock";
-inline constexpr const char* kThrivingBlockTemplate = "Prefabs/ThrivingBlock";
 
 // The sprites the board takes from the scene rather than from its templates.
 struct BoardSprites {

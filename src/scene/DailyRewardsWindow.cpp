@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/ArtKit.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/daily/DailyRewards.h"
@@ -88,12 +89,12 @@ void AddDayCell(World& world, const SpriteLibrary& sprites, GameObject& panel, i
 
 DailyRewards& BuildDailyRewardsWindow(World& world, const SpriteLibrary& sprites,
                                       GameObject* parent) {
-  GameObject& root = world.CreateObject("DailyRewardsPortrait", parent);
+  GameObject& root = world.CreateObject(kDailyRewardsWindow, parent);
   auto& rewards = root.AddComponent<DailyRewards>();
   auto& view = root.AddComponent<DailyRewardsView>();
   view.rewards = &rewards;
 
-  GameObject& canvas = AddCanvas(world, "Canvas", &root, kDailyCanvasOrder);
+  GameObject& canvas = AddCanvas(world, kDailyRewardsCanvas, &root, kDailyCanvasOrder);
   canvas.SetActive(false);
   view.canvas = &canvas;
   // Keeps the map under the window from taking taps.

@@ -6,6 +6,7 @@
 
 #include "art/ArtKit.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/ParticleSystem.h"

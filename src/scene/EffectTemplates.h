@@ -1,16 +1,12 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/World.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
 
 class LevelManager;
-
-// Template paths of the striped piece's beam and the rocket's fire; the piece's own effects are
-// kReplaceEffect and kFireworkEffect.
-inline constexpr const char* kStripesEffectTemplate = "Prefabs/Effects/Stripes";
-inline constexpr const char* kFireEffectTemplate = "Prefabs/Effects/Fire";
 
 // Registers the effects destruction leaves, drawn from the painted art kit and sized for the board
 // root's scale: the flash of a piece, the package's firework (its sparks take the start colour),

@@ -5,6 +5,7 @@
 #include "art/ArtKit.h"
 #include "board/LevelRanges.h"
 #include "menus/AnimationManager.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -37,14 +38,14 @@ constexpr int kGlobalCanvasOrder = 10;
 // The offer to continue; declining it ends the level.
 void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   const Vector2 size{880, 620};
-  GameObject& offer = AddPopup(world, "PreFailed", canvas, size, PopupShow::Stays);
-  AddImage(world, "Image", offer, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
+  GameObject& offer = AddPopup(world, kPreFailed, canvas, size, PopupShow::Stays);
+  AddImage(world, kPopupPanel, offer, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
   Label& headline = AddLabel(world, "Headline", offer, ui::kMiddle, {0, 180}, {800, 110},
                              "So close!", 84, ui::kGold);
   headline.outlineColor = ui::kInk;
   AddLabel(world, "Text", offer, ui::kMiddle, {0, 40}, {760, 80}, "The level is not finished.", 44,
            ui::kInk);
-  AddPopupButton(world, sprites, offer, offer, "GiveUp", {0, -170}, "Give up", "GiveUp");
+  AddPopupButton(world, sprites, offer, offer, kGiveUpButton, {0, -170}, "Give up", "GiveUp");
 }
 
 // Level files are numbered from 1 without gaps; the map has a button for each, even for a file
@@ -60,13 +61,13 @@ int ShippedLevels(const World& world) {
 
 // The rate prompt, made from its template by the progress controller.
 void RegisterRatePopup(World& world, const SpriteLibrary& sprites) {
-  world.templates().Register("Prefabs/Rate", [&sprites](GameObject& root) {
+  world.templates().Register(kRateTemplate, [&sprites](GameObject& root) {
     const Vector2 size{880, 620};
     World& built = root.world();
     root.SetActive(false);
     root.AddComponent<RectTransform>().SetSizeDelta(size);
     root.AddComponent<AnimationManager>();
-    AddImage(built, "Image", root, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
+    AddImage(built, kPopupPanel, root, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
     Label& headline = AddLabel(built, "Headline", root, ui::kMiddle, {0, 170}, {800, 110},
                                "Enjoying the game?", 72, ui::kGold);
     headline.outlineColor = ui::kInk;
@@ -115,8 +116,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   GameObject& level = world.CreateObject("Level");
   controller.Level = &level;
   BuildLevelInterface(world, sprites, controller, level);
-  AddCanvas(world, "CanvasScore", nullptr, kScoreCanvasOrder);
-  GameObject& canvasGlobal = AddCanvas(world, "CanvasGlobal", nullptr, kGlobalCanvasOrder);
+  AddCanvas(world, kScoreCanvas, nullptr, kScoreCanvasOrder);
+  GameObject& canvasGlobal = AddCanvas(world, kGlobalCanvas, nullptr, kGlobalCanvasOrder);
   AddMenus(world, sprites, controller, canvasGlobal);
   AddPreFailed(world, sprites, canvasGlobal);
   RegisterRatePopup(world, sprites);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/render/Color.h"
 
 namespace m3 {
@@ -19,7 +20,7 @@ struct GameSceneSettings {
 // offer to continue.
 class GameScene {
  public:
-  static constexpr const char* kName = "game";
+  static constexpr const char* kName = kGameSceneName;
   // What the camera shows behind the map and the board.
   static constexpr Color kBackground = Color::FromBytes(40, 32, 78);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ArtKit.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
@@ -15,11 +16,6 @@ namespace m3 {
 namespace {
 
 using ui::kMiddle;
-
-constexpr const char* kLevel1DemoSmall = "Prefabs/Level1DemoSmall";
-constexpr const char* kLevel1DemoLarge = "Prefabs/Level1DemoLarge";
-constexpr const char* kLevel2DemoSmall = "Prefabs/Level2DemoSmall";
-constexpr const char* kLevel2DemoLarge = "Prefabs/Level2DemoLarge";
 
 constexpr const char* kSwapHelp =
     "Swap two neighbouring pieces to line up three or more of one colour.";
@@ -34,7 +30,7 @@ void AddHelpPanel(World& world, const SpriteLibrary& sprites, GameObject& root, 
                           50, Color::White());
   label.wrap = true;
   label.outlineColor = ui::kInk;
-  AddButton(world, "Ok", root, kMiddle, {0, -size.y / 2 + 100}, {320, 120},
+  AddButton(world, kOkButton, root, kMiddle, {0, -size.y / 2 + 100}, {320, 120},
             sprites.Find(art::kButton), "OK", 48, std::move(onOk));
 }
 

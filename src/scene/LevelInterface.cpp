@@ -1,5 +1,7 @@
 #include "scene/LevelInterface.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "art/ArtKit.h"
@@ -7,6 +9,7 @@
 #include "menus/GUIEvents.h"
 #include "menus/MovesLabel.h"
 #include "menus/PrePlay.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
@@ -47,7 +50,7 @@ Label& AddCount(World& world, const char* name, GameObject& parent, Vector2 posi
 
 // Moves or time left, in the limit's own colours.
 void AddLimit(World& world, GameObject& parent, Vector2 position, float fontSize) {
-  AddLabel(world, "Limit", parent, kMiddle, position, {260, fontSize * 1.25f}, "", fontSize,
+  AddLabel(world, kLimitLabel, parent, kMiddle, position, {260, fontSize * 1.25f}, "", fontSize,
            Color::White())
       .gameObject()
       .AddComponent<Counter_>();
@@ -64,25 +67,26 @@ GoalPanels AddGoalPanels(World& world, const SpriteLibrary& sprites, GameObject&
 
   GameObject& ingredients = AddRect(world, "TargetIngr", parent, kMiddle, position, size);
   for (int slot = 1; slot <= 2; ++slot) {
-    const std::string index = std::to_string(slot);
     const float x = slot == 1 ? -iconGap : iconGap;
-    GameObject& icon = AddImage(world, "Ingr" + index, ingredients, kMiddle, {x, iconSize * 0.15f},
-                                {iconSize, iconSize}, nullptr)
+    GameObject& icon = AddImage(world, slot == 1 ? kIngredientIcon1 : kIngredientIcon2, ingredients,
+                                kMiddle, {x, iconSize * 0.15f}, {iconSize, iconSize}, nullptr)
                            .gameObject();
     Label& arrow =
-        AddLabel(world, "Arrow" + index, icon, kMiddle, {iconSize * 0.42f, -iconSize * 0.3f},
-                 {iconSize * 0.5f, iconSize * 0.5f}, "\u25BC", iconSize * 0.32f, ui::kGold);
+        AddLabel(world, slot == 1 ? kIngredientArrow1 : kIngredientArrow2, icon, kMiddle,
+                 {iconSize * 0.42f, -iconSize * 0.3f}, {iconSize * 0.5f, iconSize * 0.5f}, "\u25BC",
+                 iconSize * 0.32f, ui::kGold);
     arrow.outlineColor = ui::kInk;
-    AddCount(world, slot == 1 ? "TargetIngr1" : "TargetIngr2", icon, {0, countY}, countFont);
+    AddCount(world, slot == 1 ? kTargetIngr1Label : kTargetIngr2Label, icon, {0, countY},
+             countFont);
   }
   GameObject& blocks = AddRect(world, "TargetBlocksPanel", parent, kMiddle, position, size);
   AddImage(world, "Icon", blocks, kMiddle, {0, iconSize * 0.15f}, {iconSize, iconSize},
            sprites.Find(art::kGoalBlocks));
-  AddCount(world, "TargetBlocks", blocks, {0, countY + iconSize * 0.15f}, countFont);
+  AddCount(world, kTargetBlocksLabel, blocks, {0, countY + iconSize * 0.15f}, countFont);
   GameObject& score = AddRect(world, "TargetScorePanel", parent, kMiddle, position, size);
   AddImage(world, "Icon", score, kMiddle, {0, iconSize * 0.15f}, {iconSize, iconSize},
            sprites.Find(art::kGoalScore));
-  AddCount(world, "TargetScore", score, {0, countY + iconSize * 0.15f}, countFont);
+  AddCount(world, kTargetScoreLabel, score, {0, countY + iconSize * 0.15f}, countFont);
   for (GameObject* panel : {&ingredients, &blocks, &score})
     panel->SetActive(false);
   panels.ingredients = &ingredients;
@@ -111,7 +115,7 @@ void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& contr
 
   AddLabel(world, "ScoreTitle", panel, kMiddle, {370, 85}, {260, 50}, "Score", 40, ui::kInk);
   Label& score =
-      AddLabel(world, "Score", panel, kMiddle, {370, 20}, {300, 80}, "", 64, Color::White());
+      AddLabel(world, kScoreLabel, panel, kMiddle, {370, 20}, {300, 80}, "", 64, Color::White());
   score.outlineColor = ui::kInk;
   score.gameObject().AddComponent<Counter_>();
   Ref<GameObject>* marks[] = {&controller.star1Anim, &controller.star2Anim, &controller.star3Anim};
@@ -142,23 +146,24 @@ GameObject& AddBanner(World& world, const SpriteLibrary& sprites, std::string na
 void AddBanners(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                 GameObject& canvas) {
   // The end-of-level bonus shows and hides it itself.
-  AddBanner(world, sprites, "PreCompleteBanner", canvas, "Goal reached!", PopupShow::Stays, 0);
-  AddBanner(world, sprites, "NoMoreMatches", canvas, "No moves: shuffling", PopupShow::Passes,
+  AddBanner(world, sprites, kPreCompleteBanner, canvas, "Goal reached!", PopupShow::Stays, 0);
+  AddBanner(world, sprites, kNoMoreMatches, canvas, "No moves: shuffling", PopupShow::Passes,
             kShuffleMessageSeconds);
   const char* praise[] = {"Sweet!", "Great!", "Wonderful!", "Delicious!"};
   controller.gratzWords.clear();
   for (size_t i = 0; i < std::size(praise); ++i)
-    controller.gratzWords.emplace_back(&AddBanner(world, sprites,
-                                                  "gratzWord" + std::to_string(i + 1), canvas,
-                                                  praise[i], PopupShow::Passes, kPraiseSeconds));
+    controller.gratzWords.emplace_back(
+        &AddBanner(world, sprites, fmt::format("{}{}", kPraiseBannerPrefix, i + 1), canvas,
+                   praise[i], PopupShow::Passes, kPraiseSeconds));
 }
 
 // The level's number and goal before play; it closes itself and the board comes in.
 void AddPrePlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   GameObject& popup =
-      AddPopup(world, "PrePlay", canvas, {880, 620}, PopupShow::Passes, kGoalBannerSeconds);
+      AddPopup(world, kPrePlay, canvas, {880, 620}, PopupShow::Passes, kGoalBannerSeconds);
   AddImage(world, "Image", popup, kMiddle, {0, 0}, {880, 620}, sprites.Find(art::kPanel));
-  Label& level = AddLabel(world, "Level", popup, kMiddle, {0, 215}, {800, 110}, "", 80, ui::kGold);
+  Label& level =
+      AddLabel(world, kLevelLabel, popup, kMiddle, {0, 215}, {800, 110}, "", 80, ui::kGold);
   level.outlineColor = ui::kInk;
   level.gameObject().AddComponent<Counter_>();
   // Shown once the level is read, so the icon knows the kind of limit.
@@ -179,7 +184,7 @@ void AddPrePlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) 
 
 void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                          GameObject& levelRoot) {
-  GameObject& canvas = AddCanvas(world, "Canvas", &levelRoot, 0);
+  GameObject& canvas = AddCanvas(world, kLevelCanvas, &levelRoot, 0);
   AddTopPanel(world, sprites, controller, canvas);
   AddButton(world, "PauseButton", canvas, {0, 0}, {90, 85}, {120, 120}, sprites.Find(art::kButton),
             "II", 48, [] {

@@ -9,6 +9,7 @@
 #include "menus/Level.h"
 #include "menus/MapLevelNumber.h"
 #include "menus/MapTargetIcon.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
@@ -98,7 +99,7 @@ std::array<SpriteRef, 5> GoalIcons(const SpriteLibrary& sprites) {
 GameObject& AddLevelButton(World& world, const SpriteLibrary& sprites, GameObject& map,
                            int number) {
   const std::string digits = std::to_string(number);
-  GameObject& button = world.CreateObject(fmt::format("Level{}", number), &map);
+  GameObject& button = world.CreateObject(fmt::format("{}{}", kMapLevelButtonPrefix, number), &map);
   const SpriteRef faceSprite = sprites.Find(art::kPanel);
   const float faceWidth = faceSprite ? faceSprite->worldSize().x : kButtonSize;
   const float scale = kButtonSize / faceWidth;
@@ -158,7 +159,7 @@ MapView& BuildLevelMap(World& world, const SpriteLibrary& sprites, GameObject& l
   view.top = PathPoint(static_cast<float>(levels > 0 ? levels - 1 : 0)).y + kMapMargin;
   AddPath(world, sprites, levelsMap, levels);
   // The buttons have a parent of their own: the developer shortcut counts its children.
-  GameObject& buttons = world.CreateObject("Levels", &levelsMap);
+  GameObject& buttons = world.CreateObject(kMapLevelButtons, &levelsMap);
   for (int number = 1; number <= levels; ++number)
     view.AddLevel(AddLevelButton(world, sprites, buttons, number));
 

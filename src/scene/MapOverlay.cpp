@@ -4,6 +4,7 @@
 #include "menus/Counter_.h"
 #include "menus/GUIEvents.h"
 #include "menus/SaveProblemNotice.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Label.h"
@@ -55,14 +56,14 @@ void AddMapOverlay(World& world, const SpriteLibrary& sprites, GameObject& level
   GameObject& panel = AddImage(world, "Balances", canvas, ui::kTop, {-70, -95}, {900, 150},
                                sprites.Find(art::kPanel))
                           .gameObject();
-  AddBalance(world, panel, "Lives", "Lifes", -290);
+  AddBalance(world, panel, "Lives", kLifesLabel, -290);
   // The wait for the next life, under the lives.
   Label& nextLife = AddLabel(world, "LifeTimer", canvas, ui::kTop, {-360, -195}, {260, 50}, "", 34,
                              Color::White());
   nextLife.outlineColor = ui::kInk;
   nextLife.gameObject().AddComponent<LIFESAddCounter>();
-  AddBalance(world, panel, "Gems", "Gems", 0);
-  AddBalance(world, panel, "Coins", "Coins", 290);
+  AddBalance(world, panel, "Gems", kGemsLabel, 0);
+  AddBalance(world, panel, "Coins", kCoinsLabel, 290);
   AddButton(world, "SettingsButton", canvas, ui::kTopRight, {-75, -95}, {130, 130},
             sprites.Find(art::kButton), "\u2699", 64, [] {
               if (GUIEvents::instance) GUIEvents::instance->Settings();

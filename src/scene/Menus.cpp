@@ -6,6 +6,7 @@
 #include "menus/AnimationManager.h"
 #include "menus/Counter_.h"
 #include "menus/GUIEvents.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -31,7 +32,8 @@ const char* const kGoalTexts[] = {"Get points", "Clear every block", "Bring down
 GameObject& AddMenuPanel(World& world, const SpriteLibrary& sprites, GameObject& menu,
                          const char* headlineName, const char* headline, Vector2 size) {
   GameObject& image =
-      AddImage(world, "Image", menu, kMiddle, {0, 0}, size, sprites.Find(art::kPanel)).gameObject();
+      AddImage(world, kPopupPanel, menu, kMiddle, {0, 0}, size, sprites.Find(art::kPanel))
+          .gameObject();
   Label& title = AddLabel(world, headlineName, image, kMiddle, {0, size.y / 2 - 110}, {800, 110},
                           headline, 76, ui::kGold);
   title.outlineColor = ui::kInk;
@@ -59,21 +61,21 @@ void AddSwitch(World& world, const SpriteLibrary& sprites, GameObject& menu, Gam
 
 void AddSwitches(World& world, const SpriteLibrary& sprites, GameObject& menu, GameObject& image,
                  float y) {
-  AddSwitch(world, sprites, menu, image, "Sound", "SoundOff", {-170, y}, true);
-  AddSwitch(world, sprites, menu, image, "Music", "MusicOff", {170, y}, false);
+  AddSwitch(world, sprites, menu, image, kSoundSwitch, kSoundOffMarker, {-170, y}, true);
+  AddSwitch(world, sprites, menu, image, kMusicSwitch, kMusicOffMarker, {170, y}, false);
 }
 
 void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
-  GameObject& menu = AddPopup(world, "MenuPlay", canvas, kMenuSize, PopupShow::FinishesOpen);
+  GameObject& menu = AddPopup(world, kMenuPlay, canvas, kMenuSize, PopupShow::FinishesOpen);
   // The headline names the level.
-  GameObject& image = AddMenuPanel(world, sprites, menu, "Level", "", kMenuSize);
-  image.FindChild("Level")->AddComponent<Counter_>();
-  Label& goal = AddLabel(world, "TargetDescription1", image, kMiddle, {0, 170}, {820, 320}, "", 64,
-                         Color::White());
+  GameObject& image = AddMenuPanel(world, sprites, menu, kLevelLabel, "", kMenuSize);
+  image.FindChild(kLevelLabel)->AddComponent<Counter_>();
+  Label& goal = AddLabel(world, kTargetDescriptionLabel, image, kMiddle, {0, 170}, {820, 320}, "",
+                         64, Color::White());
   goal.outlineColor = ui::kInk;
   goal.wrap = true;
   goal.gameObject().AddComponent<Counter_>();
-  AddLabel(world, "BestScore", image, kMiddle, {0, -60}, {820, 80}, "", 52, ui::kInk)
+  AddLabel(world, kBestScoreLabel, image, kMiddle, {0, -60}, {820, 80}, "", 52, ui::kInk)
       .gameObject()
       .AddComponent<Counter_>();
   AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200});
@@ -88,7 +90,7 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
 
 void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   const Vector2 size{900, 700};
-  GameObject& menu = AddPopup(world, "Settings", canvas, size, PopupShow::Stays);
+  GameObject& menu = AddPopup(world, kSettingsMenu, canvas, size, PopupShow::Stays);
   GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Settings", size);
   AddSwitches(world, sprites, menu, image, 60);
   AddPopupButton(world, sprites, menu, image, "Close", {0, -size.y / 2 + 120}, "Close",
@@ -97,7 +99,7 @@ void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas)
 
 GameObject& AddMenuPause(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   const Vector2 size{900, 900};
-  GameObject& menu = AddPopup(world, "MenuPause", canvas, size, PopupShow::FinishesOpen);
+  GameObject& menu = AddPopup(world, kMenuPause, canvas, size, PopupShow::FinishesOpen);
   GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Paused", size);
   AddSwitches(world, sprites, menu, image, 180);
   AddPopupButton(world, sprites, menu, image, "Continue", {0, -60}, "Continue", "Play");

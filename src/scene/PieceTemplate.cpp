@@ -8,6 +8,7 @@
 #include "match/Item.h"
 #include "match/ItemAnimEvents.h"
 #include "match/PieceAnimator.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/animation/Animation.h"

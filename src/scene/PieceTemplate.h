@@ -1,12 +1,10 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/World.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
-
-// Template path of the piece; the time-bonus marker's is kTimeBonusTemplate.
-inline constexpr const char* kItemTemplate = "Prefabs/Item";
 
 // Registers the piece and the time-bonus marker templates; `sprites` holds the painted art kit. The
 // piece is tagged "Item" and has a sprite renderer, a box collider, the piece animator, its sprites

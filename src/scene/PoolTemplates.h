@@ -1,16 +1,12 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/World.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
 
 class LevelManager;
-
-// Template paths of the effect pools' members.
-inline constexpr const char* kFlowerTemplate = "Prefabs/Flower";
-inline constexpr const char* kStarPartTemplate = "Prefabs/Effects/StarPart";
-inline constexpr const char* kFeedCandyTemplate = "Prefabs/Effects/FeedCandy";
 
 // Registers the pools' members from the painted art kit: the bonus flower (a spinning flower with
 // a trail of petals and its Flower behaviour), the star burst of a destroyed piece and the hit

@@ -1,9 +1,12 @@
 #include "scene/ResultMenus.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "art/ArtKit.h"
 #include "menus/Counter_.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -42,7 +45,7 @@ GameObject& AddMenu(World& world, const SpriteLibrary& sprites, GameObject& pare
                     const char* name, const char* headline, PopupShow show) {
   GameObject& menu = AddPopup(world, name, parent, kMenuSize, show);
   GameObject& image =
-      AddImage(world, "Image", menu, kMiddle, {0, -60}, kMenuSize, sprites.Find(art::kPanel))
+      AddImage(world, kPopupPanel, menu, kMiddle, {0, -60}, kMenuSize, sprites.Find(art::kPanel))
           .gameObject();
   AddHeadline(world, image, "Headline", {0, kMenuSize.y / 2 - 100}, headline, 76);
   return menu;
@@ -57,34 +60,35 @@ void AddResultMenus(World& world, const SpriteLibrary& sprites, LevelManager& co
 
   controller.AnimationScreen = &AddResultBanner(world, screens, "CompleteAnimation", "Well done!");
   GameObject& complete =
-      AddMenu(world, sprites, screens, "MenuComplete", "Level complete", PopupShow::FinishesOpen);
-  GameObject& completeImage = *complete.FindChild("Image");
-  GameObject& stars = AddRect(world, "StarAnchor", completeImage, kMiddle, {0, 60}, {600, 200});
+      AddMenu(world, sprites, screens, kMenuComplete, "Level complete", PopupShow::FinishesOpen);
+  GameObject& completeImage = *complete.FindChild(kPopupPanel);
+  GameObject& stars =
+      AddRect(world, kResultStarAnchor, completeImage, kMiddle, {0, 60}, {600, 200});
   for (int star = 1; star <= 3; ++star) {
     const Vector2 at{-200.0f + 200 * (star - 1), star == 2 ? 30.0f : 0.0f};
     AddImage(world, "Empty" + std::to_string(star), stars, kMiddle, at, {170, 170},
              sprites.Find(art::kStarEmpty));
-    AddImage(world, "Star" + std::to_string(star), stars, kMiddle, at, {170, 170},
+    AddImage(world, fmt::format("{}{}", kResultStarPrefix, star), stars, kMiddle, at, {170, 170},
              sprites.Find(art::kStar))
         .gameObject()
         .SetActive(false);
   }
-  Label& score = AddLabel(world, "Score", completeImage, kMiddle, {0, -100}, {600, 90}, "", 64,
+  Label& score = AddLabel(world, kScoreLabel, completeImage, kMiddle, {0, -100}, {600, 90}, "", 64,
                           Color::White());
   score.outlineColor = ui::kInk;
   score.gameObject().AddComponent<Counter_>();
   controller.LevelCompleteScreen = &complete;
-  controller.NextButton = &AddPopupButton(world, sprites, complete, completeImage, "Next",
+  controller.NextButton = &AddPopupButton(world, sprites, complete, completeImage, kNextButton,
                                           kMenuButtonAt, "Next", "Next")
                                .gameObject();
 
   controller.LevelFailedAnimation =
       &AddResultBanner(world, screens, "FailedAnimation", "Level failed");
   GameObject& failed =
-      AddMenu(world, sprites, screens, "MenuFailed", "Better luck next time", PopupShow::Stays);
-  GameObject& failedImage = *failed.FindChild("Image");
+      AddMenu(world, sprites, screens, kMenuFailed, "Better luck next time", PopupShow::Stays);
+  GameObject& failedImage = *failed.FindChild(kPopupPanel);
   controller.LevelFailedScreen = &failed;
-  controller.TryAgainButton = &AddPopupButton(world, sprites, failed, failedImage, "Again",
+  controller.TryAgainButton = &AddPopupButton(world, sprites, failed, failedImage, kAgainButton,
                                               kMenuButtonAt, "Continue", "Play")
                                    .gameObject();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "names/SceneNames.h"
 #include "platform/World.h"
 #include "platform/render/Sprite.h"
 
 namespace m3 {
 
 class LevelManager;
-
-// Template path of the floating score label.
-inline constexpr const char* kScorePopupTemplate = "Prefabs/PopupScore";
 
 // Registers the floating score label (a canvas label that pops up, rises and fades in its 0.3 s)
 // and points the controller at it with the labels switched on and one outline colour per piece

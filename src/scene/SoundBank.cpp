@@ -1,6 +1,7 @@
 #include "scene/SoundBank.h"
 
 #include "art/SoundKit.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "sound/MusicBase.h"
@@ -39,7 +40,7 @@ SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
 
 MusicBase& CreateMusicBase(World& world, SoundKit& kit) {
   // The music switch finds the player by this name.
-  auto& player = world.CreateObject("Music").AddComponent<MusicBase>();
+  auto& player = world.CreateObject(kMusicPlayer).AddComponent<MusicBase>();
   player.music = {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
                   kit.Music(MusicPiece::Boss)};
   return player;

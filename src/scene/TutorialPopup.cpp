@@ -6,6 +6,7 @@
 #include "art/ArtKit.h"
 #include "menus/AnimationManager.h"
 #include "menus/Tutorial.h"
+#include "names/SceneNames.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -131,7 +132,7 @@ void AddPageButton(World& world, const SpriteLibrary& sprites, GameObject& popup
 }  // namespace
 
 void AddTutorialPopup(World& world, const SpriteLibrary& sprites, GameObject& canvasGlobal) {
-  GameObject& popup = AddPopup(world, "Tutorial", canvasGlobal, kPopupSize, PopupShow::Stays);
+  GameObject& popup = AddPopup(world, kTutorialPopup, canvasGlobal, kPopupSize, PopupShow::Stays);
   GameObject& panel =
       AddImage(world, "Image", popup, kMiddle, {0, 0}, kPopupSize, sprites.Find(art::kPanel))
           .gameObject();

@@ -7,6 +7,7 @@
 #include "art/ArtKit.h"
 #include "match/DestructionBoard.h"
 #include "match/Item.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"

@@ -1,5 +1,6 @@
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
@@ -23,20 +24,20 @@ Square* FreeCell(const LevelManager& level, int col, int row) {
 
 }  // namespace
 
-void Square::FallOut() {
-  if (!item) return;
+void FallOut(Square& square) {
+  if (!square.item) return;
   const LevelManager& level = *LevelManager::THIS;
-  Square* below = GetNeighborBottom();
+  Square* below = square.GetNeighborBottom();
   if (!below) return;
   if (below->IsNone()) {
     below = nullptr;
-    for (int next = row + 2; next < level.maxRows && !below; ++next) {
-      Square* cell = level.GetSquare(col, next);
+    for (int next = square.row + 2; next < level.maxRows && !below; ++next) {
+      Square* cell = level.GetSquare(square.col, next);
       if (cell && !cell->IsNone()) below = cell;
     }
     if (!below) return;
   }
-  if (below->CanGoInto() && !below->item) item->CheckNeedToFall(*below);
+  if (below->CanGoInto() && !below->item) square.item->CheckNeedToFall(*below);
 }
 
 void Item::CheckNeedToFall(Square& _square) {

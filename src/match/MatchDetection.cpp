@@ -2,6 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -184,22 +185,22 @@ class BoardSnapshot {
 
 }  // namespace
 
-PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
-                                    FindSeparating separating) {
+PieceTable& FindMoreMatches(Square& square, int spr_COLOR, PieceTable& countedSquares,
+                            FindSeparating separating) {
   LiveCells cells(*LevelManager::THIS, spr_COLOR, countedSquares);
-  FloodRun(cells, *this, col, row, separating);
+  FloodRun(cells, square, square.col, square.row, separating);
   return countedSquares;
 }
 
-std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
-  Item* piece = item.get();
+std::vector<Item*> FindMatchesAround(Square& square, FindSeparating separating, int matches) {
+  Item* piece = square.item.get();
   if (!piece) return {};
   LevelManager& level = *LevelManager::THIS;
   // The line being looked at: the controller's scratch table, so searches allocate nothing.
   PieceTable& line = level.lineSearch;
   line.Clear();
   LiveLineSearch cells(level, piece->COLOR, line, level.countedSquares);
-  SearchLine(cells, *this, col, row, separating, matches);
+  SearchLine(cells, square, square.col, square.row, separating, matches);
   return line.pieces();
 }
 
@@ -218,7 +219,7 @@ const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating
     for (int row = 0; row < maxRows; ++row) {
       Square* cell = GetSquare(col, row);
       if (!cell || countedSquares.Contains(cell->item.get())) continue;
-      const std::vector<Item*> line = cell->FindMatchesAround(separating, matches);
+      const std::vector<Item*> line = FindMatchesAround(*cell, separating, matches);
       if (static_cast<int>(line.size()) >= matches)
         newCombines.emplace_back(line.begin(), line.end());
     }
@@ -230,7 +231,7 @@ bool LevelManager::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
   for (const ItemGroup& group : rowItems) {
     for (const Ref<Item>& piece : group) {
       Square* cell = piece ? piece->square.get() : nullptr;
-      if (!cell || cell->FindMatchesAround(FindSeparating::VERTICAL, 3).size() < 3) continue;
+      if (!cell || FindMatchesAround(*cell, FindSeparating::VERTICAL, 3).size() < 3) continue;
       if (!lastDraggedItem) lastDraggedItem = piece;
       return true;
     }

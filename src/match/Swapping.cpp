@@ -2,6 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/World.h"
@@ -28,7 +29,7 @@ bool Either(const Item& a, const Item& b, ItemsTypes type) {
 }
 
 int LineAt(Square& cell) {
-  return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, 3).size());
+  return static_cast<int>(FindMatchesAround(cell, FindSeparating::NONE, 3).size());
 }
 
 bool Striped(const Item& piece) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/LevelFileFields.h"
-#include "board/SquareTypes.h"
+#include "board/BoardListener.h"
+#include "board/BoardState.h"
 #include "match/FindSeparating.h"
 #include "match/ItemGroup.h"
 #include "match/ItemsTypes.h"
@@ -35,14 +35,16 @@ struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
-// are defined in that subsystem's folder. The fields read from the level file come from
-// LevelFileFields.
-class LevelManager : public Component, public LevelFileFields {
+// are defined in that subsystem's folder. The board and the level file it is built from are
+// BoardState.
+class LevelManager : public Component, public BoardState, public BoardListener {
  public:
+  LevelManager() { listener = this; }
+
   static inline Ref<LevelManager> THIS;
   static inline Ref<LevelManager> Instance;
 
-  // ---- Level data and board (board/) ----
+  // ---- Level data and board (board/, BoardState) ----
 
   // The level file: LoadLevel opens the store's "OpenLevel" (1 when absent). A file that is
   // missing, too large, malformed or outside what the game plays (ReadLevelFile) is refused with a
@@ -52,63 +54,9 @@ class LevelManager : public Component, public LevelFileFields {
   bool LoadDataFromLocal(int level);
   bool ProcessGameDataFromString(std::string_view mapText, std::string_view resource = "level");
 
-  // Cells by index col + row * maxCols; rebuilt with every board.
-  std::vector<Ref<Square>> squaresArray;
-
-  // Templates (paths in the world's template registry) and sprites from the scene.
-  std::string squarePrefab;
-  std::string blockPrefab;
-  std::string wireBlockPrefab;
-  std::string solidBlockPrefab;
-  std::string undesroyableBlockPrefab;
-  std::string thrivingBlockPrefab;
-  SpriteRef squareSprite1;
-  SpriteRef doubleBlock;
-  SpriteRef outline1;  // straight edge
-  SpriteRef outline2;  // inner corner
-  SpriteRef outline3;  // outer corner
-
-  Ref<GameObject> GameField;  // the board root
-  float squareWidth = 1.2f;
-  float squareHeight = 1.2f;
-  Vector2 firstSquarePosition;
-
-  // Bottom-row bookkeeping for the rockets.
-  std::vector<float> rocketXPos;
-  float rocketYPos = 0;
-  std::vector<Ref<GameObject>> LastRaw;
-  int counterX = 0;
-
-  int scoreForBlock = 100;
-  int scoreForWireBlock = 100;
-  int scoreForSolidBlock = 100;
-  int scoreForThrivingBlock = 100;
-  bool thrivingBlockDestroyed = false;
-
-  int TargetBlocks() const { return targetBlocks_; }
-  void SetTargetBlocks(int blocks) { targetBlocks_ = blocks; }
-
-  Square* GetSquare(int col, int row, bool safe = false) const;
-  std::vector<Item*> GetRow(int row) const;
-  std::vector<Item*> GetColumn(int col) const;
-  std::vector<Square*> GetRowSquaresObstacles(int row) const;
-  std::vector<Square*> GetColumnSquaresObstacles(int col) const;
-  // The spread of thriving blocks once a move has settled.
-  void SpreadThriving();
-
-  void GenerateLevel();
-  void CreateSquare(int col, int row, bool chessColor);
-  void CreateObstacles(int col, int row, GameObject& square, SquareTypes type);
-  void GenerateOutline();
-  void SetOutline(int col, int row, float zRot);
-  GameObject& CreateOutline(Square& square);
-  void AnimateField(Vector3 pos);
-  // The cells the refill gives a new piece, in refill order (columns from the left, rows from the
-  // bottom up).
-  std::vector<Square*> SquaresToFill(bool falling) const;
   // A new piece in every cell SquaresToFill gives, dropping in from above when falling.
   void GenerateNewItems(bool falling);
-  Vector2 GetPosition(const Square& square) const;
+  using BoardState::GetPosition;
   Vector2 GetPosition(const Item& item) const;
   // Fills the board for a level start or a reshuffle: old pieces go (quietly while reshuffling),
   // then RegenMatches fills every open cell and recolours until no line is left.
@@ -183,6 +131,7 @@ class LevelManager : public Component, public LevelFileFields {
   // Every piece but the ingredients, faded out or destroyed without score.
   void DestroyItems(bool withoutEffects);
   bool IsAllDestoyFinished() const;
+  void RemoveCoveredPiece(Item& piece) override;
 
   // Cascade.
   // Destroyed pieces flying to the goal panel, the characters or the boss: the win/lose check
@@ -228,11 +177,11 @@ class LevelManager : public Component, public LevelFileFields {
   std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels
 
   // Adds the points, updates the stars and floats a label (colour -1: the label's own).
-  void PopupScore(int value, Vector3 pos, int color);
+  void PopupScore(int value, Vector3 pos, int color) override;
   void CheckStars();
   void InitTargets();
   // Starts the goal flights of a destroyed piece or of a cell's block layer.
-  void CheckCollectedTarget(GameObject& obj);
+  void CheckCollectedTarget(GameObject& obj) override;
   Routine StartAnimateIngredient(Ref<GameObject> flying, int i);
   // What the win/lose check asks of the goal counters.
   bool IsGoalComplete() const;
@@ -429,7 +378,6 @@ class LevelManager : public Component, public LevelFileFields {
   // The battle layer's delayed calls.
   void RegisterBattleOperations();
 
-  int targetBlocks_ = 0;
   // Bosses whose animation handlers are attached, so a boss drawn again gets them once.
   std::vector<Ref<SkeletonAnimation>> bossesListenedTo_;
 };

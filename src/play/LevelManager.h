@@ -10,7 +10,7 @@
 #include "match/FindSeparating.h"
 #include "match/ItemGroup.h"
 #include "match/ItemsTypes.h"
-#include "match/PieceTable.h"
+#include "match/MatchState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -36,8 +36,8 @@ struct TrackEntry;
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
 // are defined in that subsystem's folder. The board and the level file it is built from are
-// BoardState.
-class LevelManager : public Component, public BoardState, public BoardListener {
+// BoardState, the match engine's state MatchState.
+class LevelManager : public Component, public BoardState, public MatchState, public BoardListener {
  public:
   LevelManager() { listener = this; }
 
@@ -62,11 +62,7 @@ class LevelManager : public Component, public BoardState, public BoardListener {
   // then RegenMatches fills every open cell and recolours until no line is left.
   void ReGenLevel();
 
-  // ---- Match engine (match/) ----
-
-  std::string itemPrefab;  // the piece template
-  // Pieces the next cascade step destroys.
-  std::vector<Ref<Item>> destroyAnyway;
+  // ---- Match engine (match/, MatchState) ----
 
   // Row by row from the top, left to right: each existing cell's piece, none where it has none.
   std::vector<Item*> GetItems() const;
@@ -79,13 +75,6 @@ class LevelManager : public Component, public BoardState, public BoardListener {
   void SetTypeByColor(int p, ItemsTypes nextType);
 
   // Line detection.
-  PieceTable countedSquares;             // pieces the current board scan has visited
-  PieceTable lineSearch;                 // the run a line search is flooding
-  std::vector<ItemGroup> newCombines;    // the latest scan's groups
-  std::vector<ItemGroup> combinedItems;  // the groups the current cascade step destroys
-  Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step
-  bool onlyFalling = false;              // only pieces of the current refill count in lines
-
   // Every line on the board, column by column; also kept in newCombines.
   const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
   // Whether a horizontal group crosses a vertical line; the crossing piece becomes
@@ -108,13 +97,6 @@ class LevelManager : public Component, public BoardState, public BoardListener {
   Routine FindMatchDelay();
 
   // Destruction.
-  bool itemsHided = false;  // a destroy animation has ended
-  int scoreForItem = 10;
-  std::vector<Color> scoresColors;  // by piece colour: the package firework's tint
-  std::string stripesEffect;        // template of a striped piece's line effect
-  std::string FireEffect;           // template of the rocket's line effect
-  std::string collectName1;         // sprite names of the level's collect goals
-  std::string collectName2;
   // The 3 x 3 block around a cell, row by row, with clamped lookups: edge pieces repeat.
   std::vector<Item*> GetItemsAround(const Square& square) const;
   // The pieces left, right, above and below, without exceptList's and, unless COLOR is -1, only
@@ -134,11 +116,6 @@ class LevelManager : public Component, public BoardState, public BoardListener {
   void RemoveCoveredPiece(Item& piece) override;
 
   // Cascade.
-  // Destroyed pieces flying to the goal panel, the characters or the boss: the win/lose check
-  // waits for them, as each counts on arrival.
-  int flightsUnderWay = 0;
-  bool ingredientFly() const { return flightsUnderWay > 0; }
-  std::vector<Ref<GameObject>> gratzWords;  // praise texts, one shown after a long cascade
   Routine FallingDown();
   bool IsAllItemsFallDown() const;
   // Ingredients standing on the bottom row go into destroyAnyway.
@@ -147,9 +124,6 @@ class LevelManager : public Component, public BoardState, public BoardListener {
   std::vector<Square*> GetBottomRow() const;
 
   // Reshuffle and hints.
-  bool isFromNoMatch = false;
-  Ref<GameObject> hintArrow;
-  Ref<GameObject> boostHelpScreen;
   void NoMatches();
   Routine NoMatchesCor();
   Routine RegenMatches(bool onlyFalling);

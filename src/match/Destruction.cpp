@@ -124,7 +124,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
   }
 
   if (nextType != ItemsTypes::NONE && square) {
-    if (Item* special = GenItem(*square, true)) {
+    if (Item* special = GenItem(*LevelManager::THIS, *square, true)) {
       special->nextType = nextType;
       special->SetColor(COLOR);
       special->ChangeType();

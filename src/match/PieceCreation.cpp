@@ -2,6 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
 #include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,14 +11,13 @@
 
 namespace m3 {
 
-Item* GenItem(Square& square, bool falling) {
+Item* GenItem(const MatchState& match, Square& square, bool falling) {
   if (square.IsNone()) return nullptr;
-  const LevelManager& level = *LevelManager::THIS;
   World& world = square.world();
-  GameObject* object = world.Instantiate(level.itemPrefab, {}, 0, square.gameObject().parent());
+  GameObject* object = world.Instantiate(match.itemPrefab, {}, 0, square.gameObject().parent());
   Item* piece = object ? object->GetComponent<Item>() : nullptr;
   if (!piece) {
-    Log::Write(fmt::format("No piece template \"{}\"", level.itemPrefab));
+    Log::Write(fmt::format("No piece template \"{}\"", match.itemPrefab));
     world.Destroy(object);
     return nullptr;
   }
@@ -35,7 +35,7 @@ Item* GenItem(Square& square, bool falling) {
 
 void LevelManager::GenerateNewItems(bool falling) {
   for (Square* square : SquaresToFill(falling))
-    GenItem(*square, falling);
+    GenItem(*this, *square, falling);
 }
 
 void LevelManager::RemoveCoveredPiece(Item& piece) {

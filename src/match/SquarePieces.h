@@ -9,11 +9,13 @@ namespace m3 {
 
 class Item;
 class Square;
+struct MatchState;
 
 // What the match engine does with one cell's piece.
 
-// A new piece in the cell, 3 units above it when falling; none for a NONE cell.
-Item* GenItem(Square& square, bool falling);
+// A new piece of match's template in the cell, 3 units above it when falling; none for a NONE
+// cell.
+Item* GenItem(const MatchState& match, Square& square, bool falling);
 
 // Adds the cell's piece and, along `separating`, the run of colour spr_COLOR through it to
 // countedSquares.

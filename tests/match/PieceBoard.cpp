@@ -19,7 +19,7 @@ void PieceBoard::BuildEmpty(int cols, int rows) {
 }
 
 Item& PieceBoard::Put(int col, int row, int colour, bool falling) {
-  Item& piece = *GenItem(At(col, row), falling);
+  Item& piece = *GenItem(board(), At(col, row), falling);
   piece.SetColor(colour);
   return piece;
 }

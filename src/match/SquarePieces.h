@@ -19,11 +19,12 @@ Item* GenItem(const MatchState& match, Square& square, bool falling);
 
 // Adds the cell's piece and, along `separating`, the run of colour spr_COLOR through it to
 // countedSquares.
-PieceTable& FindMoreMatches(Square& square, int spr_COLOR, PieceTable& countedSquares,
-                            FindSeparating separating);
+PieceTable& FindMoreMatches(const MatchState& match, Square& square, int spr_COLOR,
+                            PieceTable& countedSquares, FindSeparating separating);
 // The line of at least `matches` pieces through the cell, its row's before its column's, or
-// none; every piece looked at is recorded in the controller's countedSquares.
-std::vector<Item*> FindMatchesAround(Square& square, FindSeparating separating, int matches);
+// none; every piece looked at is recorded in match's countedSquares.
+std::vector<Item*> FindMatchesAround(MatchState& match, Square& square, FindSeparating separating,
+                                     int matches);
 
 // Moves the cell's piece one cell down (over NONE cells) when the cell below takes it.
 void FallOut(Square& square);

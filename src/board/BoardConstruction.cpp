@@ -1,12 +1,12 @@
 #include <string>
 
+#include "board/BoardListener.h"
+#include "board/BoardState.h"
 #include "board/Square.h"
-#include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -30,7 +30,7 @@ void SetSortingOrder(GameObject& object, int order) {
 
 }  // namespace
 
-void LevelManager::GenerateLevel() {
+void BoardState::GenerateLevel() {
   const Vector3 pos{-static_cast<float>(maxCols) / 2.75f, static_cast<float>(maxRows) / 2.75f, -10};
   squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
   bool chessColor = false;
@@ -43,16 +43,17 @@ void LevelManager::GenerateLevel() {
   AnimateField(pos);
 }
 
-void LevelManager::CreateSquare(int col, int row, bool chessColor) {
+void BoardState::CreateSquare(int col, int row, bool chessColor) {
   const Vector3 position{firstSquarePosition.x + static_cast<float>(col) * squareWidth,
                          firstSquarePosition.y - static_cast<float>(row) * squareHeight, 0};
-  GameObject& cell = *world().Instantiate(squarePrefab, {}, 0, GameField.get());
+  GameObject& cell = *GameField->world().Instantiate(squarePrefab, {}, 0, GameField.get());
   cell.transform().SetLocalPosition(position);
   auto* renderer = cell.GetComponent<SpriteRenderer>();
   if (chessColor) renderer->sprite = squareSprite1;
 
   Square& square = *cell.GetComponent<Square>();
   squaresArray[static_cast<size_t>(col + row * maxCols)] = &square;
+  square.board = this;
   square.row = row;
   square.col = col;
   square.type = SquareTypes::EMPTY;
@@ -95,7 +96,7 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
   }
 }
 
-void LevelManager::CreateObstacles(int col, int row, GameObject& square, SquareTypes type) {
+void BoardState::CreateObstacles(int col, int row, GameObject& square, SquareTypes type) {
   const SquareTypes d = levelSquaresFile[static_cast<size_t>(row * maxCols + col)].obstacle;
   const auto placed = [&](SquareTypes kind) {
     return type == kind || (type == SquareTypes::NONE && d == kind);
@@ -112,21 +113,12 @@ void LevelManager::CreateObstacles(int col, int row, GameObject& square, SquareT
     cell.type = SquareTypes::UNDESTROYABLE;
   } else if (placed(SquareTypes::THRIVING)) {
     SetSortingOrder(AddLayer(cell, thrivingBlockPrefab, kObstaclePosition), kObstacleOrder);
-    if (cell.item) world().Destroy(&cell.item->gameObject());
+    if (cell.item) listener->RemoveCoveredPiece(*cell.item);
     cell.type = SquareTypes::THRIVING;
   }
 }
 
-void LevelManager::GenerateNewItems(bool falling) {
-  for (Square* square : SquaresToFill(falling))
-    square->GenItem(falling);
-}
-
-Vector2 LevelManager::GetPosition(const Item& item) const {
-  return item.square ? GetPosition(*item.square) : Vector2{};
-}
-
-void LevelManager::AnimateField(Vector3 pos) {
+void BoardState::AnimateField(Vector3 pos) {
   auto* player = GameField->GetComponent<Animation>();
   if (!player) player = &GameField->AddComponent<Animation>();
   AnimationClip clip;

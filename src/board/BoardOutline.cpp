@@ -1,8 +1,8 @@
+#include "board/BoardState.h"
 #include "board/Square.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -40,7 +40,7 @@ Placement EdgePlacement(float zRot) {
 
 }  // namespace
 
-void LevelManager::GenerateOutline() {
+void BoardState::GenerateOutline() {
   for (int row = 0; row < maxRows; ++row)
     SetOutline(0, row, 0);
   for (int col = 0; col < maxCols; ++col)
@@ -57,7 +57,7 @@ void LevelManager::GenerateOutline() {
   }
 }
 
-void LevelManager::SetOutline(int col, int row, float zRot) {
+void BoardState::SetOutline(int col, int row, float zRot) {
   Square& square = *GetSquare(col, row, true);
   const auto at = [&](int dc, int dr) { return GetSquare(col + dc, row + dr, true); };
   const bool left = !Missing(at(-1, 0));
@@ -111,8 +111,8 @@ void LevelManager::SetOutline(int col, int row, float zRot) {
   if (right) Place(CreateOutline(square), outline1, {0, {kHoleEdgeOffset, 0}});
 }
 
-GameObject& LevelManager::CreateOutline(Square& square) {
-  GameObject& outline = world().CreateObject("outline", &square.gameObject());
+GameObject& BoardState::CreateOutline(Square& square) {
+  GameObject& outline = square.world().CreateObject("outline", &square.gameObject());
   outline.transform().SetLocalPosition({0, 0, 0});
   auto& renderer = outline.AddComponent<SpriteRenderer>();
   renderer.sprite = outline1;

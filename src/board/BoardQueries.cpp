@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "board/BoardState.h"
 #include "board/Square.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const {
+Square* BoardState::GetSquare(int col, int row, bool safe) const {
   if (safe) {
     row = std::clamp(row, 0, std::max(maxRows - 1, 0));
     col = std::clamp(col, 0, std::max(maxCols - 1, 0));
@@ -15,7 +15,7 @@ Square* LevelManager::GetSquare(int col, int row, bool safe) const {
   return index < squaresArray.size() ? squaresArray[index].get() : nullptr;
 }
 
-std::vector<Item*> LevelManager::GetRow(int row) const {
+std::vector<Item*> BoardState::GetRow(int row) const {
   row = std::clamp(row, 0, std::max(maxRows - 1, 0));
   std::vector<Item*> items;
   for (int col = 0; col < maxCols; ++col) {
@@ -25,7 +25,7 @@ std::vector<Item*> LevelManager::GetRow(int row) const {
   return items;
 }
 
-std::vector<Item*> LevelManager::GetColumn(int col) const {
+std::vector<Item*> BoardState::GetColumn(int col) const {
   col = std::clamp(col, 0, std::max(maxCols - 1, 0));
   std::vector<Item*> items;
   for (int row = 0; row < maxRows; ++row) {
@@ -35,7 +35,7 @@ std::vector<Item*> LevelManager::GetColumn(int col) const {
   return items;
 }
 
-std::vector<Square*> LevelManager::GetRowSquaresObstacles(int row) const {
+std::vector<Square*> BoardState::GetRowSquaresObstacles(int row) const {
   std::vector<Square*> squares;
   for (int col = 0; col < maxCols; ++col) {
     Square* square = GetSquare(col, row);
@@ -44,7 +44,7 @@ std::vector<Square*> LevelManager::GetRowSquaresObstacles(int row) const {
   return squares;
 }
 
-std::vector<Square*> LevelManager::GetColumnSquaresObstacles(int col) const {
+std::vector<Square*> BoardState::GetColumnSquaresObstacles(int col) const {
   std::vector<Square*> squares;
   for (int row = 0; row < maxRows; ++row) {
     Square* square = GetSquare(col, row);
@@ -53,7 +53,7 @@ std::vector<Square*> LevelManager::GetColumnSquaresObstacles(int col) const {
   return squares;
 }
 
-std::vector<Square*> LevelManager::SquaresToFill(bool falling) const {
+std::vector<Square*> BoardState::SquaresToFill(bool falling) const {
   std::vector<Square*> squares;
   for (int col = 0; col < maxCols; ++col) {
     for (int row = maxRows - 1; row >= 0; --row) {
@@ -66,7 +66,7 @@ std::vector<Square*> LevelManager::SquaresToFill(bool falling) const {
   return squares;
 }
 
-Vector2 LevelManager::GetPosition(const Square& square) const {
+Vector2 BoardState::GetPosition(const Square& square) const {
   return {static_cast<float>(square.col), static_cast<float>(square.row)};
 }
 

@@ -2,14 +2,13 @@
 
 #include <optional>
 
+#include "board/BoardListener.h"
+#include "board/BoardState.h"
 #include "board/LayerKnockAway.h"
-#include "match/Item.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -25,7 +24,7 @@ bool BlocksRefill(SquareTypes type) {
 constexpr double kLayerRemovalDelay = 1.5;
 
 // The points of a knocked-away layer; none for a kind that gives nothing.
-std::optional<int> LayerScore(const LevelManager& board, SquareTypes type) {
+std::optional<int> LayerScore(const BoardState& board, SquareTypes type) {
   switch (type) {
     case SquareTypes::WIREBLOCK:
       return board.scoreForWireBlock;
@@ -45,28 +44,27 @@ bool Square::CanGoInto() const {
 }
 
 bool Square::IsHaveSolidAbove() const {
-  const LevelManager& board = *LevelManager::THIS;
   for (int r = row; r >= 0; --r) {
-    const Square* above = board.GetSquare(col, r);
+    const Square* above = board->GetSquare(col, r);
     if (above && BlocksRefill(above->type)) return true;
   }
   return false;
 }
 
 Square* Square::GetNeighborLeft(bool safe) const {
-  return LevelManager::THIS->GetSquare(col - 1, row, safe);
+  return board->GetSquare(col - 1, row, safe);
 }
 
 Square* Square::GetNeighborRight(bool safe) const {
-  return LevelManager::THIS->GetSquare(col + 1, row, safe);
+  return board->GetSquare(col + 1, row, safe);
 }
 
 Square* Square::GetNeighborTop(bool safe) const {
-  return LevelManager::THIS->GetSquare(col, row - 1, safe);
+  return board->GetSquare(col, row - 1, safe);
 }
 
 Square* Square::GetNeighborBottom(bool safe) const {
-  return LevelManager::THIS->GetSquare(col, row + 1, safe);
+  return board->GetSquare(col, row + 1, safe);
 }
 
 std::vector<Square*> Square::GetAllNeghbors() const {
@@ -78,31 +76,8 @@ std::vector<Square*> Square::GetAllNeghbors() const {
   return neighbours;
 }
 
-Item* Square::GenItem(bool falling) {
-  if (IsNone()) return nullptr;
-  const LevelManager& board = *LevelManager::THIS;
-  GameObject* object = world().Instantiate(board.itemPrefab, {}, 0, gameObject().parent());
-  Item* piece = object ? object->GetComponent<Item>() : nullptr;
-  if (!piece) {
-    Log::Write("No piece template \"" + board.itemPrefab + "\"");
-    world().Destroy(object);
-    return nullptr;
-  }
-  object->transform().SetLocalScale({0.6f, 0.6f, 0});
-  piece->square = this;
-  Vector3 position = transform().position() + Vector3{0, 0, -0.2f};
-  if (falling) {
-    position.y += 3;
-    piece->justCreatedItem = true;
-  }
-  object->transform().SetPosition(position);
-  item = piece;
-  return piece;
-}
-
 void Square::DestroyBlock() {
   if (type == SquareTypes::UNDESTROYABLE) return;
-  LevelManager& board = *LevelManager::THIS;
   if (!IsHaveDestroybleObstacle()) {
     for (Square* neighbour : GetAllNeghbors()) {
       if (neighbour->IsHaveDestroybleObstacle()) neighbour->DestroyBlock();
@@ -113,16 +88,17 @@ void Square::DestroyBlock() {
   GameObject* top = block.back().get();
   const Vector3 position = transform().position();
   if (type == SquareTypes::BLOCK) {
-    if (GameObject* layer = gameObject().FindChild(kBlockLayer)) board.CheckCollectedTarget(*layer);
-    board.PopupScore(board.scoreForBlock, position, 0);
-    board.SetTargetBlocks(board.TargetBlocks() - 1);
+    if (GameObject* layer = gameObject().FindChild(kBlockLayer))
+      board->listener->CheckCollectedTarget(*layer);
+    board->listener->PopupScore(board->scoreForBlock, position, 0);
+    board->SetTargetBlocks(board->TargetBlocks() - 1);
     if (top) {
       if (auto* renderer = top->GetComponent<SpriteRenderer>()) renderer->enabled = false;
     }
   } else {
-    if (const std::optional<int> points = LayerScore(board, type))
-      board.PopupScore(*points, position, 0);
-    if (type == SquareTypes::THRIVING) board.thrivingBlockDestroyed = true;
+    if (const std::optional<int> points = LayerScore(*board, type))
+      board->listener->PopupScore(*points, position, 0);
+    if (type == SquareTypes::THRIVING) board->thrivingBlockDestroyed = true;
     SoundBase::Play(&SoundBase::block_destroy);
     if (top) KnockAwayLayer(*top);
   }

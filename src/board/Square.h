@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "board/SquareTypes.h"
-#include "match/FindSeparating.h"
-#include "match/PieceTable.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
 namespace m3 {
 
+struct BoardState;
 class GameObject;
 class Item;
 
-// One cell of the board: its piece, its place and its stack of layer objects. The board it
-// belongs to is the level controller's (LevelManager::THIS).
+// One cell of the board: its piece, its place and its stack of layer objects.
 class Square : public Component {
  public:
+  // The board that built this cell; it outlives its cells.
+  BoardState* board = nullptr;
   Ref<Item> item;
   int32_t row = 0;
   int32_t col = 0;
@@ -39,19 +39,6 @@ class Square : public Component {
   Square* GetNeighborBottom(bool safe = false) const;
   // Bottom, top, left, right; only those on the board.
   std::vector<Square*> GetAllNeghbors() const;
-
-  // A new piece in this cell, 3 units above it when falling; none for a NONE cell.
-  Item* GenItem(bool falling);
-
-  // Adds this cell's piece and, along `separating`, the run of colour spr_COLOR through it to
-  // countedSquares.
-  PieceTable& FindMoreMatches(int spr_COLOR, PieceTable& countedSquares, FindSeparating separating);
-  // The line of at least `matches` pieces through this cell, its row's before its column's, or
-  // none; every piece looked at is recorded in the controller's countedSquares.
-  std::vector<Item*> FindMatchesAround(FindSeparating separating, int matches);
-
-  // Moves the cell's piece one cell down (over NONE cells) when the cell below takes it.
-  void FallOut();
 
   // One hit on the cell: removes its top layer and passes the hit to solid and thriving
   // neighbours.

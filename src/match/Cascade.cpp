@@ -4,6 +4,7 @@
 #include "match/Item.h"
 #include "match/LineFreeColour.h"
 #include "match/SettleWatch.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -93,7 +94,7 @@ Routine LevelManager::FallingDown() {
     for (int pass = 0; pass < kDropPasses; ++pass)
       for (int col = 0; col < maxCols; ++col)
         for (int row = maxRows - 1; row >= 0; --row)
-          if (Square* cell = GetSquare(col, row)) cell->FallOut();
+          if (Square* cell = GetSquare(col, row)) FallOut(*cell);
     if (!nearEmptySquareDetected) co_await WaitForSeconds(0.2);
 
     // Land.

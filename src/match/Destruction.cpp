@@ -4,6 +4,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
@@ -124,7 +125,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
   }
 
   if (nextType != ItemsTypes::NONE && square) {
-    if (Item* special = square->GenItem(true)) {
+    if (Item* special = GenItem(*LevelManager::THIS, *square, true)) {
       special->nextType = nextType;
       special->SetColor(COLOR);
       special->ChangeType();

@@ -1,9 +1,10 @@
+#include "board/BoardState.h"
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -16,27 +17,27 @@ constexpr float kFallAcceleration = 0.2f;  // per fixed step
 constexpr float kLandingDistance = 0.5f;
 const Vector3 kBack{0, 0, -1};
 
-Square* FreeCell(const LevelManager& level, int col, int row) {
-  Square* cell = level.GetSquare(col, row, true);
+Square* FreeCell(const BoardState& board, int col, int row) {
+  Square* cell = board.GetSquare(col, row, true);
   return cell && cell->CanGoInto() && !cell->item ? cell : nullptr;
 }
 
 }  // namespace
 
-void Square::FallOut() {
-  if (!item) return;
-  const LevelManager& level = *LevelManager::THIS;
-  Square* below = GetNeighborBottom();
+void FallOut(Square& square) {
+  if (!square.item) return;
+  const BoardState& board = *square.board;
+  Square* below = square.GetNeighborBottom();
   if (!below) return;
   if (below->IsNone()) {
     below = nullptr;
-    for (int next = row + 2; next < level.maxRows && !below; ++next) {
-      Square* cell = level.GetSquare(col, next);
+    for (int next = square.row + 2; next < board.maxRows && !below; ++next) {
+      Square* cell = board.GetSquare(square.col, next);
       if (cell && !cell->IsNone()) below = cell;
     }
     if (!below) return;
   }
-  if (below->CanGoInto() && !below->item) item->CheckNeedToFall(*below);
+  if (below->CanGoInto() && !below->item) square.item->CheckNeedToFall(*below);
 }
 
 void Item::CheckNeedToFall(Square& _square) {
@@ -74,13 +75,13 @@ Routine Item::FallingCor(Ref<Square> _square, bool animate) {
 }
 
 bool Item::GetNearEmptySquares() {
-  const LevelManager& level = *LevelManager::THIS;
+  const BoardState& board = *square->board;
   bool slid = false;
   const auto slide = [&](int colStep) {
-    if (square->row >= level.maxRows - 1 || (colStep < 0 && square->col < 1)) return;
+    if (square->row >= board.maxRows - 1 || (colStep < 0 && square->col < 1)) return;
     const int col = square->col + colStep;
-    if (!FreeCell(level, col, square->row)) return;
-    Square* target = FreeCell(level, col, square->row + 1);
+    if (!FreeCell(board, col, square->row)) return;
+    Square* target = FreeCell(board, col, square->row + 1);
     if (!target) return;
     CheckNeedToFall(*target);
     StartRoutine(FallingCor(target, true));

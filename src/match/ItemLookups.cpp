@@ -23,6 +23,10 @@ std::vector<Item*> TaggedItems(const World& world) {
 
 }  // namespace
 
+Vector2 LevelManager::GetPosition(const Item& item) const {
+  return item.square ? GetPosition(*item.square) : Vector2{};
+}
+
 std::vector<Item*> LevelManager::GetItems() const {
   std::vector<Item*> pieces;
   for (int row = 0; row < maxRows; ++row) {

@@ -2,6 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -54,17 +55,18 @@ void SearchLine(Cells& cells, const Start& start, int col, int row, FindSeparati
 // The board's cells as they are, for a flood of one colour into `run`.
 class LiveCells {
  public:
-  LiveCells(const LevelManager& level, int colour, PieceTable& run)
-      : level_(level), colour_(colour), run_(run) {}
+  LiveCells(const BoardState& board, const MatchState& match, int colour, PieceTable& run)
+      : board_(board), match_(match), colour_(colour), run_(run) {}
 
-  bool Join(const Square& cell) { return JoinsRun(cell, colour_, run_, level_.onlyFalling); }
+  bool Join(const Square& cell) { return JoinsRun(cell, colour_, run_, match_.onlyFalling); }
   bool JoinAt(int col, int row) {
-    const Square* cell = level_.GetSquare(col, row, false);
+    const Square* cell = board_.GetSquare(col, row, false);
     return cell && Join(*cell);
   }
 
  protected:
-  const LevelManager& level_;
+  const BoardState& board_;
+  const MatchState& match_;
   const int colour_;
   PieceTable& run_;
 };
@@ -72,8 +74,9 @@ class LiveCells {
 // The live cells for a line search, which records every flooded piece in `visited`.
 class LiveLineSearch : public LiveCells {
  public:
-  LiveLineSearch(const LevelManager& level, int colour, PieceTable& run, PieceTable& visited)
-      : LiveCells(level, colour, run), visited_(visited) {}
+  LiveLineSearch(const BoardState& board, const MatchState& match, int colour, PieceTable& run,
+                 PieceTable& visited)
+      : LiveCells(board, match, colour, run), visited_(visited) {}
 
   void RecordLine(int matches) {
     for (Item* found : run_.pieces())
@@ -184,22 +187,22 @@ class BoardSnapshot {
 
 }  // namespace
 
-PieceTable& Square::FindMoreMatches(int spr_COLOR, PieceTable& countedSquares,
-                                    FindSeparating separating) {
-  LiveCells cells(*LevelManager::THIS, spr_COLOR, countedSquares);
-  FloodRun(cells, *this, col, row, separating);
+PieceTable& FindMoreMatches(const MatchState& match, Square& square, int spr_COLOR,
+                            PieceTable& countedSquares, FindSeparating separating) {
+  LiveCells cells(*square.board, match, spr_COLOR, countedSquares);
+  FloodRun(cells, square, square.col, square.row, separating);
   return countedSquares;
 }
 
-std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
-  Item* piece = item.get();
+std::vector<Item*> FindMatchesAround(MatchState& match, Square& square, FindSeparating separating,
+                                     int matches) {
+  Item* piece = square.item.get();
   if (!piece) return {};
-  LevelManager& level = *LevelManager::THIS;
-  // The line being looked at: the controller's scratch table, so searches allocate nothing.
-  PieceTable& line = level.lineSearch;
+  // The line being looked at: the match state's scratch table, so searches allocate nothing.
+  PieceTable& line = match.lineSearch;
   line.Clear();
-  LiveLineSearch cells(level, piece->COLOR, line, level.countedSquares);
-  SearchLine(cells, *this, col, row, separating, matches);
+  LiveLineSearch cells(*square.board, match, piece->COLOR, line, match.countedSquares);
+  SearchLine(cells, square, square.col, square.row, separating, matches);
   return line.pieces();
 }
 
@@ -218,7 +221,7 @@ const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating
     for (int row = 0; row < maxRows; ++row) {
       Square* cell = GetSquare(col, row);
       if (!cell || countedSquares.Contains(cell->item.get())) continue;
-      const std::vector<Item*> line = cell->FindMatchesAround(separating, matches);
+      const std::vector<Item*> line = FindMatchesAround(*this, *cell, separating, matches);
       if (static_cast<int>(line.size()) >= matches)
         newCombines.emplace_back(line.begin(), line.end());
     }
@@ -230,7 +233,8 @@ bool LevelManager::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
   for (const ItemGroup& group : rowItems) {
     for (const Ref<Item>& piece : group) {
       Square* cell = piece ? piece->square.get() : nullptr;
-      if (!cell || cell->FindMatchesAround(FindSeparating::VERTICAL, 3).size() < 3) continue;
+      if (!cell || FindMatchesAround(*this, *cell, FindSeparating::VERTICAL, 3).size() < 3)
+        continue;
       if (!lastDraggedItem) lastDraggedItem = piece;
       return true;
     }

@@ -4,12 +4,12 @@
 
 #include <sstream>
 
+#include "board/BoardState.h"
 #include "board/LevelEnums.h"
 #include "board/Square.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -76,15 +76,15 @@ std::optional<PieceLayout> ParsePieceLayout(std::string_view text, std::string& 
   return layout;
 }
 
-bool LayPieces(LevelManager& level, const PieceLayout& layout, std::string& error) {
-  if (layout.cols != level.maxCols || layout.rows != level.maxRows) {
+bool LayPieces(const BoardState& board, const PieceLayout& layout, std::string& error) {
+  if (layout.cols != board.maxCols || layout.rows != board.maxRows) {
     error = fmt::format("the layout is {} x {}, the board {} x {}", layout.cols, layout.rows,
-                        level.maxCols, level.maxRows);
+                        board.maxCols, board.maxRows);
     return false;
   }
   for (int row = 0; row < layout.rows; ++row)
     for (int col = 0; col < layout.cols; ++col) {
-      const Square* cell = level.GetSquare(col, row);
+      const Square* cell = board.GetSquare(col, row);
       if (!layout.At(col, row).empty && (!cell || !cell->item)) {
         error = fmt::format("cell ({}, {}) holds no piece to lay", col, row);
         return false;
@@ -92,13 +92,13 @@ bool LayPieces(LevelManager& level, const PieceLayout& layout, std::string& erro
     }
   for (int row = 0; row < layout.rows; ++row)
     for (int col = 0; col < layout.cols; ++col) {
-      Square* cell = level.GetSquare(col, row);
+      Square* cell = board.GetSquare(col, row);
       if (!cell || !cell->item) continue;
       Item& piece = *cell->item;
       const PieceToken& token = layout.At(col, row);
       if (token.empty) {
         cell->item = nullptr;
-        level.world().Destroy(&piece.gameObject());
+        piece.world().Destroy(&piece.gameObject());
         continue;
       }
       piece.COLOR = token.colour;

@@ -9,7 +9,7 @@
 
 namespace m3 {
 
-class LevelManager;
+struct BoardState;
 
 // What one cell of a layout holds.
 struct PieceToken {
@@ -38,6 +38,6 @@ std::optional<PieceLayout> ParsePieceLayout(std::string_view text, std::string& 
 // Gives each cell's piece the layout's colour and kind at once (no animation); "." removes the
 // cell's piece. The board must match the layout's size and hold a piece wherever one is laid.
 // False with the reason in `error`, the board untouched.
-bool LayPieces(LevelManager& level, const PieceLayout& layout, std::string& error);
+bool LayPieces(const BoardState& board, const PieceLayout& layout, std::string& error);
 
 }  // namespace m3

@@ -2,6 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/World.h"
@@ -27,8 +28,8 @@ bool Either(const Item& a, const Item& b, ItemsTypes type) {
   return Is(a, type) || Is(b, type);
 }
 
-int LineAt(Square& cell) {
-  return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, 3).size());
+int LineAt(MatchState& match, Square& cell) {
+  return static_cast<int>(FindMatchesAround(match, cell, FindSeparating::NONE, 3).size());
 }
 
 bool Striped(const Item& piece) {
@@ -122,8 +123,8 @@ Routine Item::Switching() {
 
   target->item = this;
   home->item = other;
-  const int matchesInThisItem = LineAt(*target);
-  const int matchesInNeithborItem = LineAt(*home);
+  const int matchesInThisItem = LineAt(level, *target);
+  const int matchesInNeithborItem = LineAt(level, *home);
   const int matchesHere =
       LevelManager::MatchesHere(*this, *other, matchesInThisItem, matchesInNeithborItem);
 

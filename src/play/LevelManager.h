@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "board/LevelFileFields.h"
-#include "board/SquareTypes.h"
+#include "board/BoardListener.h"
+#include "board/BoardState.h"
 #include "match/FindSeparating.h"
 #include "match/ItemGroup.h"
 #include "match/ItemsTypes.h"
-#include "match/PieceTable.h"
+#include "match/MatchState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -35,14 +35,16 @@ struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
-// are defined in that subsystem's folder. The fields read from the level file come from
-// LevelFileFields.
-class LevelManager : public Component, public LevelFileFields {
+// are defined in that subsystem's folder. The board and the level file it is built from are
+// BoardState, the match engine's state MatchState.
+class LevelManager : public Component, public BoardState, public MatchState, public BoardListener {
  public:
+  LevelManager() { listener = this; }
+
   static inline Ref<LevelManager> THIS;
   static inline Ref<LevelManager> Instance;
 
-  // ---- Level data and board (board/) ----
+  // ---- Level data and board (board/, BoardState) ----
 
   // The level file: LoadLevel opens the store's "OpenLevel" (1 when absent). A file that is
   // missing, too large, malformed or outside what the game plays (ReadLevelFile) is refused with a
@@ -52,73 +54,15 @@ class LevelManager : public Component, public LevelFileFields {
   bool LoadDataFromLocal(int level);
   bool ProcessGameDataFromString(std::string_view mapText, std::string_view resource = "level");
 
-  // Cells by index col + row * maxCols; rebuilt with every board.
-  std::vector<Ref<Square>> squaresArray;
-
-  // Templates (paths in the world's template registry) and sprites from the scene.
-  std::string squarePrefab;
-  std::string blockPrefab;
-  std::string wireBlockPrefab;
-  std::string solidBlockPrefab;
-  std::string undesroyableBlockPrefab;
-  std::string thrivingBlockPrefab;
-  SpriteRef squareSprite1;
-  SpriteRef doubleBlock;
-  SpriteRef outline1;  // straight edge
-  SpriteRef outline2;  // inner corner
-  SpriteRef outline3;  // outer corner
-
-  Ref<GameObject> GameField;  // the board root
-  float squareWidth = 1.2f;
-  float squareHeight = 1.2f;
-  Vector2 firstSquarePosition;
-
-  // Bottom-row bookkeeping for the rockets.
-  std::vector<float> rocketXPos;
-  float rocketYPos = 0;
-  std::vector<Ref<GameObject>> LastRaw;
-  int counterX = 0;
-
-  int scoreForBlock = 100;
-  int scoreForWireBlock = 100;
-  int scoreForSolidBlock = 100;
-  int scoreForThrivingBlock = 100;
-  bool thrivingBlockDestroyed = false;
-
-  int TargetBlocks() const { return targetBlocks_; }
-  void SetTargetBlocks(int blocks) { targetBlocks_ = blocks; }
-
-  Square* GetSquare(int col, int row, bool safe = false) const;
-  std::vector<Item*> GetRow(int row) const;
-  std::vector<Item*> GetColumn(int col) const;
-  std::vector<Square*> GetRowSquaresObstacles(int row) const;
-  std::vector<Square*> GetColumnSquaresObstacles(int col) const;
-  // The spread of thriving blocks once a move has settled.
-  void SpreadThriving();
-
-  void GenerateLevel();
-  void CreateSquare(int col, int row, bool chessColor);
-  void CreateObstacles(int col, int row, GameObject& square, SquareTypes type);
-  void GenerateOutline();
-  void SetOutline(int col, int row, float zRot);
-  GameObject& CreateOutline(Square& square);
-  void AnimateField(Vector3 pos);
-  // The cells the refill gives a new piece, in refill order (columns from the left, rows from the
-  // bottom up).
-  std::vector<Square*> SquaresToFill(bool falling) const;
   // A new piece in every cell SquaresToFill gives, dropping in from above when falling.
   void GenerateNewItems(bool falling);
-  Vector2 GetPosition(const Square& square) const;
+  using BoardState::GetPosition;
   Vector2 GetPosition(const Item& item) const;
   // Fills the board for a level start or a reshuffle: old pieces go (quietly while reshuffling),
   // then RegenMatches fills every open cell and recolours until no line is left.
   void ReGenLevel();
 
-  // ---- Match engine (match/) ----
-
-  std::string itemPrefab;  // the piece template
-  // Pieces the next cascade step destroys.
-  std::vector<Ref<Item>> destroyAnyway;
+  // ---- Match engine (match/, MatchState) ----
 
   // Row by row from the top, left to right: each existing cell's piece, none where it has none.
   std::vector<Item*> GetItems() const;
@@ -131,13 +75,6 @@ class LevelManager : public Component, public LevelFileFields {
   void SetTypeByColor(int p, ItemsTypes nextType);
 
   // Line detection.
-  PieceTable countedSquares;             // pieces the current board scan has visited
-  PieceTable lineSearch;                 // the run a line search is flooding
-  std::vector<ItemGroup> newCombines;    // the latest scan's groups
-  std::vector<ItemGroup> combinedItems;  // the groups the current cascade step destroys
-  Ref<Item> lastDraggedItem;             // the piece taking the special kind of this move or step
-  bool onlyFalling = false;              // only pieces of the current refill count in lines
-
   // Every line on the board, column by column; also kept in newCombines.
   const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
   // Whether a horizontal group crosses a vertical line; the crossing piece becomes
@@ -160,13 +97,6 @@ class LevelManager : public Component, public LevelFileFields {
   Routine FindMatchDelay();
 
   // Destruction.
-  bool itemsHided = false;  // a destroy animation has ended
-  int scoreForItem = 10;
-  std::vector<Color> scoresColors;  // by piece colour: the package firework's tint
-  std::string stripesEffect;        // template of a striped piece's line effect
-  std::string FireEffect;           // template of the rocket's line effect
-  std::string collectName1;         // sprite names of the level's collect goals
-  std::string collectName2;
   // The 3 x 3 block around a cell, row by row, with clamped lookups: edge pieces repeat.
   std::vector<Item*> GetItemsAround(const Square& square) const;
   // The pieces left, right, above and below, without exceptList's and, unless COLOR is -1, only
@@ -183,13 +113,9 @@ class LevelManager : public Component, public LevelFileFields {
   // Every piece but the ingredients, faded out or destroyed without score.
   void DestroyItems(bool withoutEffects);
   bool IsAllDestoyFinished() const;
+  void RemoveCoveredPiece(Item& piece) override;
 
   // Cascade.
-  // Destroyed pieces flying to the goal panel, the characters or the boss: the win/lose check
-  // waits for them, as each counts on arrival.
-  int flightsUnderWay = 0;
-  bool ingredientFly() const { return flightsUnderWay > 0; }
-  std::vector<Ref<GameObject>> gratzWords;  // praise texts, one shown after a long cascade
   Routine FallingDown();
   bool IsAllItemsFallDown() const;
   // Ingredients standing on the bottom row go into destroyAnyway.
@@ -198,9 +124,6 @@ class LevelManager : public Component, public LevelFileFields {
   std::vector<Square*> GetBottomRow() const;
 
   // Reshuffle and hints.
-  bool isFromNoMatch = false;
-  Ref<GameObject> hintArrow;
-  Ref<GameObject> boostHelpScreen;
   void NoMatches();
   Routine NoMatchesCor();
   Routine RegenMatches(bool onlyFalling);
@@ -228,11 +151,11 @@ class LevelManager : public Component, public LevelFileFields {
   std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels
 
   // Adds the points, updates the stars and floats a label (colour -1: the label's own).
-  void PopupScore(int value, Vector3 pos, int color);
+  void PopupScore(int value, Vector3 pos, int color) override;
   void CheckStars();
   void InitTargets();
   // Starts the goal flights of a destroyed piece or of a cell's block layer.
-  void CheckCollectedTarget(GameObject& obj);
+  void CheckCollectedTarget(GameObject& obj) override;
   Routine StartAnimateIngredient(Ref<GameObject> flying, int i);
   // What the win/lose check asks of the goal counters.
   bool IsGoalComplete() const;
@@ -429,7 +352,6 @@ class LevelManager : public Component, public LevelFileFields {
   // The battle layer's delayed calls.
   void RegisterBattleOperations();
 
-  int targetBlocks_ = 0;
   // Bosses whose animation handlers are attached, so a boss drawn again gets them once.
   std::vector<Ref<SkeletonAnimation>> bossesListenedTo_;
 };

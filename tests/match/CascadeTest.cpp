@@ -6,6 +6,7 @@
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
 #include "match/PieceBoard.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -106,7 +107,7 @@ TEST_F(Cascade, ALimitReachedDuringTheCascadeSkipsThePraiseButReleasesTheLock) {
 TEST_F(Cascade, APieceDropsAcrossANoneGapInOnePass) {
   Build({"10", "00", "00", "10"}, "2/./././");
   Item* piece = PieceAt(0, 0);
-  board_.At(0, 0).FallOut();
+  FallOut(board_.At(0, 0));
   EXPECT_EQ(PieceAt(0, 0), nullptr);
   EXPECT_EQ(PieceAt(0, 3), piece);
   EXPECT_EQ(piece->square.get(), &board_.At(0, 3));

@@ -5,6 +5,7 @@
 
 #include "art/ArtKit.h"
 #include "match/PieceBoard.h"
+#include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -20,7 +21,7 @@ TEST(GenItem, PlacesThePieceInItsCell) {
     PieceBoard board;
     board.BuildEmpty(3, 3);
     Square& cell = board.At(2, 1);
-    Item* piece = cell.GenItem(falling);
+    Item* piece = GenItem(board.board(), cell, falling);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(cell.item.get(), piece);
     EXPECT_EQ(piece->square.get(), &cell);
@@ -40,7 +41,7 @@ TEST(GenItem, NoneCellGetsNoPiece) {
   PieceBoard board;
   board.Build(LevelText({"00 10"}));
   const int objects = board.world().objectCount();
-  EXPECT_EQ(board.At(0, 0).GenItem(true), nullptr);
+  EXPECT_EQ(GenItem(board.board(), board.At(0, 0), true), nullptr);
   EXPECT_FALSE(board.At(0, 0).item);
   EXPECT_EQ(board.world().objectCount(), objects);
 }
@@ -49,7 +50,7 @@ TEST(GenItem, UnknownTemplateIsLoggedNotFatal) {
   PieceBoard board;
   board.BuildEmpty(1, 1);
   board.board().itemPrefab = "Prefabs/Nothing";
-  EXPECT_EQ(board.At(0, 0).GenItem(false), nullptr);
+  EXPECT_EQ(GenItem(board.board(), board.At(0, 0), false), nullptr);
   EXPECT_TRUE(board.test().log().Contains("No piece template \"Prefabs/Nothing\""));
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/TestBoard.h"
 #include "match/Item.h"
+#include "match/SquarePieces.h"
 
 namespace m3 {
 namespace {
@@ -181,7 +182,7 @@ TEST(GetMatches, CountedSquaresHoldsEveryPieceThatCanJoin) {
     }
   }
   // A line search after the scan finds its pieces already counted.
-  level.GetSquare(2, 2)->FindMatchesAround(FindSeparating::NONE, 3);
+  FindMatchesAround(level, *level.GetSquare(2, 2), FindSeparating::NONE, 3);
   EXPECT_EQ(level.countedSquares.size(), 22);
 }
 
@@ -232,17 +233,19 @@ TEST(PieceTable, AnswersForEveryPieceAddedBeforeOrAfterALookup) {
 TEST(FindMatchesAround, TheRowWinsUnlessItIsTooShort) {
   MatchBoard board({"5 5 2 4", "5 2 2 2", "5 1 2 4"});
   // (2,1): a row of three and a column of three: the row.
-  EXPECT_EQ(
-      board.CellsOf(board.level().GetSquare(2, 1)->FindMatchesAround(FindSeparating::NONE, 3)),
-      (Cells{{1, 1}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(board.CellsOf(FindMatchesAround(board.level(), *board.level().GetSquare(2, 1),
+                                            FindSeparating::NONE, 3)),
+            (Cells{{1, 1}, {2, 1}, {3, 1}}));
   // (0,0): a pair in the row, three in the column: the column.
-  EXPECT_EQ(
-      board.CellsOf(board.level().GetSquare(0, 0)->FindMatchesAround(FindSeparating::NONE, 3)),
-      (Cells{{0, 0}, {0, 1}, {0, 2}}));
-  EXPECT_EQ(
-      board.CellsOf(board.level().GetSquare(2, 1)->FindMatchesAround(FindSeparating::VERTICAL, 3)),
-      (Cells{{2, 0}, {2, 1}, {2, 2}}));
-  EXPECT_TRUE(board.level().GetSquare(3, 0)->FindMatchesAround(FindSeparating::NONE, 3).empty());
+  EXPECT_EQ(board.CellsOf(FindMatchesAround(board.level(), *board.level().GetSquare(0, 0),
+                                            FindSeparating::NONE, 3)),
+            (Cells{{0, 0}, {0, 1}, {0, 2}}));
+  EXPECT_EQ(board.CellsOf(FindMatchesAround(board.level(), *board.level().GetSquare(2, 1),
+                                            FindSeparating::VERTICAL, 3)),
+            (Cells{{2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_TRUE(
+      FindMatchesAround(board.level(), *board.level().GetSquare(3, 0), FindSeparating::NONE, 3)
+          .empty());
 }
 
 TEST(CheckExtraPackage, TheCrossingPieceTakesThePackage) {

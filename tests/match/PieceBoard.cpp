@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/PieceLayout.h"
+#include "match/SquarePieces.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace m3::test {
@@ -18,7 +19,7 @@ void PieceBoard::BuildEmpty(int cols, int rows) {
 }
 
 Item& PieceBoard::Put(int col, int row, int colour, bool falling) {
-  Item& piece = *At(col, row).GenItem(falling);
+  Item& piece = *GenItem(board(), At(col, row), falling);
   piece.SetColor(colour);
   return piece;
 }

@@ -5,9 +5,9 @@
 
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

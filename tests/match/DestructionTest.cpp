@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/DestructionBoard.h"
 
 namespace m3 {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "board/TestBoard.h"
 #include "match/Item.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

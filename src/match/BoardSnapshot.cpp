@@ -32,23 +32,26 @@ void BoardSnapshot::Take(const LevelManager& level) {
     for (int col = 0; col < cols_; ++col) {
       const size_t index = static_cast<size_t>(col + row * cols_);
       const Square* square = index < squares.size() ? squares[index].get() : nullptr;
-      Cell cell;
+      Cell& cell = at(col, row);
+      cell = Cell{};
       if (square) {
         if (square->col != col || square->row != row) regular = false;
         if (Item* piece = square->item.get()) {
+          const bool wired = square->type == SquareTypes::WIREBLOCK;
+          const Square* own = piece->square.get();
+          // During a refill only the pieces it created count.
+          const bool joinsLines = !piece->destroying &&
+                                  piece->currentType != ItemsTypes::INGREDIENT &&
+                                  (!onlyFalling || piece->justCreatedItem);
+          if (joinsLines && own != square) regular = false;
           cell.piece = piece;
           cell.colour = piece->COLOR;
-          cell.wired = square->type == SquareTypes::WIREBLOCK;
-          cell.swapTarget = !cell.wired && TakesPieces(square->type);
-          const Square* own = piece->square.get();
+          cell.wired = wired;
+          cell.swapTarget = !wired && TakesPieces(square->type);
           cell.pieceWired = (own ? own : square)->type == SquareTypes::WIREBLOCK;
-          // During a refill only the pieces it created count.
-          cell.joinsLines = !piece->destroying && piece->currentType != ItemsTypes::INGREDIENT &&
-                            (!onlyFalling || piece->justCreatedItem);
-          if (cell.joinsLines && own != square) regular = false;
+          cell.joinsLines = joinsLines;
         }
       }
-      at(col, row) = cell;
     }
   }
   regular_ = regular;

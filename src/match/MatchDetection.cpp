@@ -103,14 +103,19 @@ class SnapshotScan {
   void Scan(FindSeparating separating, int matches, PieceTable& visited,
             std::vector<ItemGroup>& groups) {
     visited_ = &visited;
-    marks_.assign(board_.size(), Mark{});
+    // The marks stay from scan to scan, each scan and line taking a number of its own; they are
+    // cleared only for a board of another size or long before the numbers run out.
+    if (marks_.size() != board_.size() || lineMark_ > kLastFreshMark) {
+      marks_.assign(board_.size(), Mark{});
+      lineMark_ = 0;
+    }
+    scanMark_ = ++lineMark_;
     line_.clear();
-    lineMark_ = 0;
     for (int col = 0; col < board_.cols(); ++col) {
       for (int row = 0; row < board_.rows(); ++row) {
         const size_t index = board_.Index(col, row);
         // A cell whose piece cannot join gives no line.
-        if (!board_[index].joinsLines || marks_[index].visited) continue;
+        if (!board_[index].joinsLines || marks_[index].visited == scanMark_) continue;
         colour_ = board_[index].colour;
         ClearLine();
         SearchLine(*this, index, col, row, separating, matches);
@@ -136,8 +141,8 @@ class SnapshotScan {
   void RecordLine(int matches) {
     for (const size_t found : line_) {
       Mark& mark = marks_[found];
-      if (mark.visited) continue;
-      mark.visited = true;
+      if (mark.visited == scanMark_) continue;
+      mark.visited = scanMark_;
       visited_->AddNew(board_[found].piece);
     }
     if (static_cast<int>(line_.size()) < matches) ClearLine();
@@ -145,9 +150,11 @@ class SnapshotScan {
 
  private:
   struct Mark {
-    uint32_t line = 0;  // the mark of the line holding the cell's piece
-    bool visited = false;
+    uint32_t line = 0;     // the mark of the line holding the cell's piece
+    uint32_t visited = 0;  // the mark of the scan that visited it
   };
+  // A scan takes at most three numbers per cell and one of its own.
+  static constexpr uint32_t kLastFreshMark = UINT32_MAX / 2;
 
   void ClearLine() {
     line_.clear();
@@ -158,6 +165,7 @@ class SnapshotScan {
   std::vector<Mark> marks_;   // by the board's index
   std::vector<size_t> line_;  // the cells of the line being flooded, in flood order
   uint32_t lineMark_ = 0;
+  uint32_t scanMark_ = 0;
   int32_t colour_ = 0;
   PieceTable* visited_ = nullptr;
 };

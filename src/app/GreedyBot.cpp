@@ -9,6 +9,7 @@
 
 #include "app/SwapCandidates.h"
 #include "board/Square.h"
+#include "match/BoardSnapshot.h"
 #include "match/Item.h"
 #include "play/LevelManager.h"
 
@@ -38,23 +39,27 @@ Cell Destination(const SwapOrder& order) {
   return {order.col, order.row + 1};
 }
 
-// The cells of the run of (col, row)'s colour through it along (dc, dr); empty when shorter than
-// three.
-std::vector<Cell> RunThrough(const ColourGrid& grid, Cell at, int dc, int dr) {
-  const int32_t colour = grid.at(at.first, at.second);
+// The cells of the run of (col, row)'s colour through it along (dc, dr), the pieces held by wire
+// blocks too; empty when shorter than three.
+std::vector<Cell> RunThrough(const BoardSnapshot& board, Cell at, int dc, int dr) {
+  const int32_t colour = board.at(at.first, at.second).colour;
   std::vector<Cell> run{at};
   if (colour == kNoPiece || colour >= kBombColor) return {};
+  // The border has no pieces, so a run ends there at the latest.
   for (int sign : {-1, 1})
-    for (int c = at.first + sign * dc, r = at.second + sign * dr;
-         c >= 0 && r >= 0 && c < grid.cols && r < grid.rows && grid.at(c, r) == colour;
+    for (int c = at.first + sign * dc, r = at.second + sign * dr; board.at(c, r).colour == colour;
          c += sign * dc, r += sign * dr)
       run.emplace_back(c, r);
   if (run.size() < 3) run.clear();
   return run;
 }
 
-int CountColour(const ColourGrid& grid, int32_t colour) {
-  return static_cast<int>(std::count(grid.colours.begin(), grid.colours.end(), colour));
+int CountColour(const BoardSnapshot& board, int32_t colour) {
+  int count = 0;
+  for (int row = 0; row < board.rows(); ++row)
+    for (int col = 0; col < board.cols(); ++col)
+      count += board.at(col, row).colour == colour;
+  return count;
 }
 
 bool IngredientAbove(const LevelManager& level, Cell at) {
@@ -95,23 +100,25 @@ int PieceValue(const LevelManager& level, Cell at, int32_t colour) {
 }  // namespace
 
 int SwapValue(const LevelManager& level, const SwapOrder& order) {
-  ColourGrid grid = ColoursOf(level, true);
+  BoardSnapshot board;
+  board.Take(level);
   const Cell from{order.col, order.row};
   const Cell to = Destination(order);
-  if (to.first < 0 || to.second < 0 || to.first >= grid.cols || to.second >= grid.rows) return 0;
-  int32_t& here = grid.at(from.first, from.second);
-  int32_t& there = grid.at(to.first, to.second);
+  if (to.first < 0 || to.second < 0 || to.first >= board.cols() || to.second >= board.rows())
+    return 0;
+  int32_t& here = board.at(from.first, from.second).colour;
+  int32_t& there = board.at(to.first, to.second).colour;
   if (here == kBombColor && there == kBombColor) return kTwoBombs;
   if (here == kBombColor || there == kBombColor) {
     const int32_t partner = here == kBombColor ? there : here;
-    return kBombSwap + kPerBombedPiece * CountColour(grid, partner);
+    return kBombSwap + kPerBombedPiece * CountColour(board, partner);
   }
   std::swap(here, there);
   std::set<Cell> pieces;
   int value = 0;
   for (const Cell& moved : {from, to}) {
-    const std::vector<Cell> row = RunThrough(grid, moved, 1, 0);
-    const std::vector<Cell> column = RunThrough(grid, moved, 0, 1);
+    const std::vector<Cell> row = RunThrough(board, moved, 1, 0);
+    const std::vector<Cell> column = RunThrough(board, moved, 0, 1);
     const size_t longest = std::max(row.size(), column.size());
     if (longest >= 5)
       value += kMakesBomb;
@@ -124,7 +131,7 @@ int SwapValue(const LevelManager& level, const SwapOrder& order) {
   }
   int lowest = 0;
   for (const Cell& at : pieces) {
-    value += PieceValue(level, at, grid.at(at.first, at.second));
+    value += PieceValue(level, at, board.at(at.first, at.second).colour);
     lowest = std::max(lowest, at.second);
   }
   return pieces.empty() ? 0 : value + lowest;

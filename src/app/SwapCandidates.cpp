@@ -1,33 +1,21 @@
 #include "app/SwapCandidates.h"
 
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
-#include "board/Square.h"
-#include "match/Item.h"
-#include "play/LevelManager.h"
+#include "match/ItemsTypes.h"
 
 namespace m3 {
 
-ColourGrid ColoursOf(const LevelManager& level, bool wiredToo) {
-  ColourGrid grid{level.maxCols, level.maxRows, {}};
-  grid.colours.assign(static_cast<size_t>(grid.cols * grid.rows), kNoPiece);
-  for (int row = 0; row < grid.rows; ++row)
-    for (int col = 0; col < grid.cols; ++col)
-      if (const Square* cell = level.GetSquare(col, row, true);
-          cell && cell->item && (wiredToo || cell->type != SquareTypes::WIREBLOCK))
-        grid.at(col, row) = cell->item->COLOR;
-  return grid;
-}
-
-bool LinesUpAt(const ColourGrid& grid, int col, int row) {
-  const int32_t colour = grid.at(col, row);
+bool LinesUpAt(const BoardSnapshot& board, int col, int row) {
+  const int32_t colour = board.at(col, row).MovingColour();
   if (colour < 0 || colour >= kBombColor) return false;
+  // The border has no pieces, so a run ends there at the latest.
   const auto run = [&](int dc, int dr) {
     int length = 1;
     for (int sign : {-1, 1})
-      for (int c = col + sign * dc, r = row + sign * dr;
-           c >= 0 && r >= 0 && c < grid.cols && r < grid.rows && grid.at(c, r) == colour;
+      for (int c = col + sign * dc, r = row + sign * dr; board.at(c, r).MovingColour() == colour;
            c += sign * dc, r += sign * dr)
         ++length;
     return length;
@@ -36,26 +24,28 @@ bool LinesUpAt(const ColourGrid& grid, int col, int row) {
 }
 
 std::vector<SwapOrder> LineMakingSwaps(const LevelManager& level) {
-  return LineMakingSwaps(ColoursOf(level));
+  BoardSnapshot board;
+  board.Take(level);
+  return LineMakingSwaps(std::move(board));
 }
 
-std::vector<SwapOrder> LineMakingSwaps(ColourGrid grid) {
+std::vector<SwapOrder> LineMakingSwaps(BoardSnapshot board) {
   std::vector<SwapOrder> swaps;
-  for (int row = 0; row < grid.rows; ++row)
-    for (int col = 0; col < grid.cols; ++col)
+  for (int row = 0; row < board.rows(); ++row)
+    for (int col = 0; col < board.cols(); ++col)
       for (const auto& [dc, dr, direction] :
            {std::tuple{1, 0, "right"}, std::tuple{0, 1, "down"}}) {
         const int c = col + dc;
         const int r = row + dr;
-        if (c >= grid.cols || r >= grid.rows) continue;
-        int32_t& here = grid.at(col, row);
-        int32_t& there = grid.at(c, r);
-        if (here == kNoPiece || there == kNoPiece) continue;
-        std::swap(here, there);
-        const bool bomb = here == kBombColor || there == kBombColor;
-        if (bomb || LinesUpAt(grid, col, row) || LinesUpAt(grid, c, r))
+        if (c >= board.cols() || r >= board.rows()) continue;
+        BoardSnapshot::Cell& here = board.at(col, row);
+        BoardSnapshot::Cell& there = board.at(c, r);
+        if (here.MovingColour() == kNoPiece || there.MovingColour() == kNoPiece) continue;
+        std::swap(here.colour, there.colour);
+        const bool bomb = here.colour == kBombColor || there.colour == kBombColor;
+        if (bomb || LinesUpAt(board, col, row) || LinesUpAt(board, c, r))
           swaps.push_back({col, row, direction});
-        std::swap(here, there);
+        std::swap(here.colour, there.colour);
       }
   return swaps;
 }

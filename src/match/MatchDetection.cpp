@@ -1,6 +1,8 @@
-#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "board/Square.h"
+#include "match/BoardSnapshot.h"
 #include "match/Item.h"
 #include "match/SquarePieces.h"
 #include "play/LevelManager.h"
@@ -88,34 +90,15 @@ class LiveLineSearch : public LiveCells {
   PieceTable& visited_;
 };
 
-// The board as one scan reads it: each cell's piece and whether it can join a line, taken once,
-// so the floods test flat entries instead of looking cells and pieces up again and again. Only a
-// regular board is taken (every cell where its position says, every piece that can join in the
-// cell it names as its own), since there a piece is visited exactly when its cell is.
-class BoardSnapshot {
+// A board scan over the board's snapshot, so the floods test flat entries instead of looking
+// cells and pieces up again and again. Only a regular board is scanned this way, since there a
+// piece is visited exactly when its cell is.
+class SnapshotScan {
  public:
+  // Takes the board; false when it is not regular.
   bool Take(const LevelManager& level) {
-    cols_ = level.maxCols;
-    rows_ = level.maxRows;
-    cells_.assign(static_cast<size_t>(std::max(cols_, 0) * std::max(rows_, 0)), Cell{});
-    line_.clear();
-    lineMark_ = 0;
-    for (int row = 0; row < rows_; ++row) {
-      for (int col = 0; col < cols_; ++col) {
-        const Square* square = level.GetSquare(col, row);
-        if (!square) continue;
-        if (square->col != col || square->row != row) return false;
-        Item* piece = square->item.get();
-        if (!piece || piece->destroying || piece->currentType == ItemsTypes::INGREDIENT) continue;
-        // During a refill only the pieces it created count.
-        if (level.onlyFalling && !piece->justCreatedItem) continue;
-        if (piece->square.get() != square) return false;
-        Cell& cell = cells_[Index(col, row)];
-        cell.piece = piece;
-        cell.colour = piece->COLOR;
-      }
-    }
-    return true;
+    board_.Take(level);
+    return board_.regular();
   }
 
   // Every line of at least `matches` (1 or more) pieces, column by column, into `groups`; the
@@ -123,64 +106,69 @@ class BoardSnapshot {
   void Scan(FindSeparating separating, int matches, PieceTable& visited,
             std::vector<ItemGroup>& groups) {
     visited_ = &visited;
-    for (int col = 0; col < cols_; ++col) {
-      for (int row = 0; row < rows_; ++row) {
-        const size_t index = Index(col, row);
-        const Cell& cell = cells_[index];
+    // The marks stay from scan to scan, each scan and line taking a number of its own; they are
+    // cleared only for a board of another size or long before the numbers run out.
+    if (marks_.size() != board_.size() || lineMark_ > kLastFreshMark) {
+      marks_.assign(board_.size(), Mark{});
+      lineMark_ = 0;
+    }
+    scanMark_ = ++lineMark_;
+    line_.clear();
+    for (int col = 0; col < board_.cols(); ++col) {
+      for (int row = 0; row < board_.rows(); ++row) {
+        const size_t index = board_.Index(col, row);
         // A cell whose piece cannot join gives no line.
-        if (!cell.piece || cell.visited) continue;
-        colour_ = cell.colour;
+        if (!board_[index].joinsLines || marks_[index].visited == scanMark_) continue;
+        colour_ = board_[index].colour;
         ClearLine();
         SearchLine(*this, index, col, row, separating, matches);
         if (static_cast<int>(line_.size()) < matches) continue;
         ItemGroup& group = groups.emplace_back();
         group.reserve(line_.size());
         for (const size_t found : line_)
-          group.emplace_back(cells_[found].piece);
+          group.emplace_back(board_[found].piece);
       }
     }
   }
 
   bool Join(size_t index) {
-    Cell& cell = cells_[index];
-    if (!cell.piece || cell.colour != colour_ || cell.line == lineMark_) return false;
-    cell.line = lineMark_;
+    const BoardSnapshot::Cell& cell = board_[index];
+    Mark& mark = marks_[index];
+    if (!cell.joinsLines || cell.colour != colour_ || mark.line == lineMark_) return false;
+    mark.line = lineMark_;
     line_.push_back(index);
     return true;
   }
-  bool JoinAt(int col, int row) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return false;
-    return Join(Index(col, row));
-  }
+  // The border's cells join nothing, so a flood stops there before it leaves the snapshot.
+  bool JoinAt(int col, int row) { return Join(board_.Index(col, row)); }
   void RecordLine(int matches) {
     for (const size_t found : line_) {
-      Cell& cell = cells_[found];
-      if (cell.visited) continue;
-      cell.visited = true;
-      visited_->AddNew(cell.piece);
+      Mark& mark = marks_[found];
+      if (mark.visited == scanMark_) continue;
+      mark.visited = scanMark_;
+      visited_->AddNew(board_[found].piece);
     }
     if (static_cast<int>(line_.size()) < matches) ClearLine();
   }
 
  private:
-  struct Cell {
-    Item* piece = nullptr;  // none when there is no cell, no piece or one that cannot join a line
-    int32_t colour = 0;
-    uint32_t line = 0;  // the mark of the line holding it
-    bool visited = false;
+  struct Mark {
+    uint32_t line = 0;     // the mark of the line holding the cell's piece
+    uint32_t visited = 0;  // the mark of the scan that visited it
   };
+  // A scan takes at most three numbers per cell and one of its own.
+  static constexpr uint32_t kLastFreshMark = UINT32_MAX / 2;
 
-  size_t Index(int col, int row) const { return static_cast<size_t>(col + row * cols_); }
   void ClearLine() {
     line_.clear();
     ++lineMark_;
   }
 
-  int cols_ = 0;
-  int rows_ = 0;
-  std::vector<Cell> cells_;
+  BoardSnapshot board_;
+  std::vector<Mark> marks_;   // by the board's index
   std::vector<size_t> line_;  // the cells of the line being flooded, in flood order
   uint32_t lineMark_ = 0;
+  uint32_t scanMark_ = 0;
   int32_t colour_ = 0;
   PieceTable* visited_ = nullptr;
 };
@@ -210,9 +198,9 @@ const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating
   newCombines.clear();
   countedSquares.Clear();
   // Kept between scans so a scan allocates nothing once warm.
-  static BoardSnapshot snapshot;
-  if (this == THIS && matches > 0 && snapshot.Take(*this)) {
-    snapshot.Scan(separating, matches, countedSquares, newCombines);
+  static SnapshotScan scan;
+  if (this == THIS && matches > 0 && scan.Take(*this)) {
+    scan.Scan(separating, matches, countedSquares, newCombines);
     return newCombines;
   }
   // The line searches of the live cells find the same lines on any board, only slower; they also

@@ -44,6 +44,8 @@ constexpr std::array<Pattern, 12> kPatterns = {{
     {kBelow, kAbove},
 }};
 constexpr int kNeighbourPattern = static_cast<int>(kPatterns.size());
+// A pattern reaches two cells from its own, which the snapshot's border spares every bounds test.
+static_assert(BoardSnapshot::kBorder >= 2);
 
 // The colours searched: as many as the sprites of a piece, every piece having the same.
 int ColourCount(const World& world) {
@@ -67,37 +69,18 @@ void PossibleMoveSearch::CheckSquare(const Square* square, int COLOR, bool moveT
   nextMoveItems.emplace_back(piece);
 }
 
-void PossibleMoveSearch::TakeSnapshot(const LevelManager& level, int colours) {
-  stride_ = level.maxCols + 2 * kBorder;
-  cells_.assign(static_cast<size_t>(stride_ * (level.maxRows + 2 * kBorder)), Cell{});
-  for (int row = 0; row < level.maxRows; ++row) {
-    for (int col = 0; col < level.maxCols; ++col) {
-      const Square* square = level.GetSquare(col, row);
-      const Item* piece = square ? square->item.get() : nullptr;
-      if (!piece) continue;
-      Cell& cell = cells_[static_cast<size_t>(Index(col, row))];
-      const bool wire = square->type == SquareTypes::WIREBLOCK;
-      if (piece->COLOR >= 0 && piece->COLOR < colours) {
-        cell.colour = piece->COLOR;
-        if (!wire) cell.mover = piece->COLOR;
-      }
-      cell.target = !wire && square->CanGoInto();
-      const Square* own = piece->square.get();
-      cell.pieceInWire = (own ? own : square)->type == SquareTypes::WIREBLOCK;
-    }
-  }
-}
-
 bool PossibleMoveSearch::FindMove() {
   nextMoveItems.clear();
   const LevelManager* level = LevelManager::THIS.get();
   if (!level) return false;
+  // Colours outside the searched range are never a move's: a candidate colour is always below
+  // the best so far.
   const int colours = ColourCount(level->world());
-  TakeSnapshot(*level, colours);
+  board_.Take(*level);
 
   std::array<int, 4> sideSteps{};
   for (size_t side = 0; side < kSides.size(); ++side)
-    sideSteps[side] = kSides[side].col + kSides[side].row * stride_;
+    sideSteps[side] = kSides[side].col + kSides[side].row * board_.stride();
 
   // A pattern at a cell can only be completed in one colour: the moving piece's, or for the
   // neighbour pattern the colour of three of the four neighbours. So a single pass over the
@@ -105,19 +88,21 @@ bool PossibleMoveSearch::FindMove() {
   // the search in colour order would find. Only a lower colour can beat the best so far.
   Move best;
   int32_t bestColour = colours;
-  const auto at = [this](int index) -> const Cell& { return cells_[static_cast<size_t>(index)]; };
+  const auto at = [this](int index) -> const BoardSnapshot::Cell& {
+    return board_[static_cast<size_t>(index)];
+  };
   for (int col = 0; col < level->maxCols && bestColour > 0; ++col) {
     for (int row = 0; row < level->maxRows && bestColour > 0; ++row) {
-      const int s = Index(col, row);
-      if (!at(s).target) continue;
+      const int s = static_cast<int>(board_.Index(col, row));
+      if (!at(s).swapTarget) continue;
       std::array<int32_t, 4> beside{};  // the neighbours' colours
       std::array<int32_t, 4> mover{};   // the same, where the neighbour may move
       std::array<int32_t, 4> pair{};    // the colour of a pair lined up on that side
       for (size_t side = 0; side < kSides.size(); ++side) {
-        const Cell& next = at(s + sideSteps[side]);
+        const BoardSnapshot::Cell& next = at(s + sideSteps[side]);
         beside[side] = next.colour;
-        mover[side] = next.mover;
-        pair[side] = next.colour == at(s + 2 * sideSteps[side]).colour ? next.colour : -1;
+        mover[side] = next.MovingColour();
+        pair[side] = next.colour == at(s + 2 * sideSteps[side]).colour ? next.colour : kNoPiece;
       }
       for (int p = 0; p < kNeighbourPattern; ++p) {
         const Pattern& pattern = kPatterns[static_cast<size_t>(p)];
@@ -134,7 +119,7 @@ bool PossibleMoveSearch::FindMove() {
       // Two in the column and one beside: the side piece moves in; else the vertical one does.
       const Side moving =
           h < v ? (beside[kLeft] == k ? kLeft : kRight) : (beside[kBelow] == k ? kBelow : kAbove);
-      if (at(s + sideSteps[moving]).pieceInWire) continue;
+      if (at(s + sideSteps[moving]).pieceWired) continue;
       bestColour = k;
       best = {k, col, row, kNeighbourPattern};
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/BoardSnapshot.h"
 #include "platform/Ref.h"
 
 namespace m3 {
@@ -30,13 +31,6 @@ class PossibleMoveSearch {
   void CheckSquare(const Square* square, int COLOR, bool moveThis);
 
  private:
-  // One cell of the board as a search reads it; colours outside the searched range read as none.
-  struct Cell {
-    int32_t colour = -1;       // the piece's colour
-    int32_t mover = -1;        // the same, unless the piece is held by a wire block
-    bool target = false;       // a piece may be swapped away and one moved in
-    bool pieceInWire = false;  // the piece's own cell is a wire block
-  };
   struct Move {
     int32_t colour = 0;
     int col = 0;
@@ -44,16 +38,9 @@ class PossibleMoveSearch {
     int pattern = 0;  // 0-11 the three-piece patterns, 12 the neighbour pattern
   };
 
-  void TakeSnapshot(const LevelManager& level, int colours);
-  int Index(int col, int row) const { return col + kBorder + (row + kBorder) * stride_; }
   void Collect(const Move& move);
 
-  // The farthest a pattern reaches from its cell: a border this wide of empty cells spares every
-  // bounds test.
-  static constexpr int kBorder = 2;
-
-  std::vector<Cell> cells_;  // with the border; kept between searches so they allocate nothing
-  int stride_ = 0;
+  BoardSnapshot board_;  // kept between searches so they allocate nothing
 };
 
 }  // namespace m3

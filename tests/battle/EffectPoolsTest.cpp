@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "battle/BirdAnimation.h"
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
 #include "sound/SoundBase.h"
+#include "support/DestructionBoard.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

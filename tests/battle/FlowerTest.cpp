@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/Flower.h"
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "support/DestructionBoard.h"
 
 namespace m3 {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "board/TestBoard.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "board/TestBoard.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

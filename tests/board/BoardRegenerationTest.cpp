@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

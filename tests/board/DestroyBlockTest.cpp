@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/TestBoard.h"
 #include "platform/Physics2D.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

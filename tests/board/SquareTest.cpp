@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/TestBoard.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

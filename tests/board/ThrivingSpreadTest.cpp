@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "art/ArtKit.h"
-#include "board/TestBoard.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

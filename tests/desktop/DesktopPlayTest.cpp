@@ -14,6 +14,7 @@
 #include "art/ArtKit.h"
 #include "board/Square.h"
 #include "desktop/GameProcess.h"
+#include "match/BoardSnapshot.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -197,7 +198,7 @@ float Distance(Color a, Color b) {
 }
 
 // The board as the player sees it: each cell's piece told by the colour at its middle.
-ColourGrid ReadBoard(const Image& shot, const Spots& spots) {
+BoardSnapshot ReadBoard(const Image& shot, const Spots& spots) {
   SpriteLibrary sprites;
   PaintArtKit(sprites, 64);
   std::vector<Color> pieces;
@@ -205,17 +206,18 @@ ColourGrid ReadBoard(const Image& shot, const Spots& spots) {
     const Image& piece = *sprites.Find(art::PieceSprite(colour))->image;
     pieces.push_back(PixelAt(piece, {piece.width / 2.0f, piece.height / 2.0f}));
   }
-  ColourGrid grid{spots.cols, spots.rows, {}};
-  for (const Vector2& cell : spots.cells) {
-    const Color seen = PixelAt(shot, cell);
-    int nearest = 0;
-    for (int colour = 1; colour < art::kPieceColours; ++colour)
-      if (Distance(seen, pieces[static_cast<size_t>(colour)]) <
-          Distance(seen, pieces[static_cast<size_t>(nearest)]))
-        nearest = colour;
-    grid.colours.push_back(nearest);
-  }
-  return grid;
+  BoardSnapshot board(spots.cols, spots.rows);
+  for (int row = 0; row < spots.rows; ++row)
+    for (int col = 0; col < spots.cols; ++col) {
+      const Color seen = PixelAt(shot, spots.cells[static_cast<size_t>(col + row * spots.cols)]);
+      int nearest = 0;
+      for (int colour = 1; colour < art::kPieceColours; ++colour)
+        if (Distance(seen, pieces[static_cast<size_t>(colour)]) <
+            Distance(seen, pieces[static_cast<size_t>(nearest)]))
+          nearest = colour;
+      board.at(col, row).colour = nearest;
+    }
+  return board;
 }
 
 TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
@@ -234,7 +236,7 @@ TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
   ASSERT_TRUE(boardShot) << (Finished(printed), printed);
   const auto before = ReadPng(Shot(std::stoi(*boardShot)));
   ASSERT_TRUE(before);
-  const ColourGrid board = ReadBoard(*before, spots);
+  const BoardSnapshot board = ReadBoard(*before, spots);
   const std::vector<SwapOrder> moves = LineMakingSwaps(board);
   ASSERT_FALSE(moves.empty());
   const SwapOrder& move = moves.front();
@@ -257,10 +259,11 @@ TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
   // The move was taken: its line went and new pieces fell in.
   const auto settled = ReadPng(Shot(after));
   ASSERT_TRUE(settled);
-  const ColourGrid now = ReadBoard(*settled, spots);
+  const BoardSnapshot now = ReadBoard(*settled, spots);
   int changed = 0;
-  for (size_t i = 0; i < now.colours.size(); ++i)
-    changed += now.colours[i] != board.colours[i];
+  for (int row = 0; row < spots.rows; ++row)
+    for (int col = 0; col < spots.cols; ++col)
+      changed += now.at(col, row).colour != board.at(col, row).colour;
   EXPECT_GE(changed, 3);
   EXPECT_EQ(StoredInt(data / "progress.db", "OpenLevel"), 1);  // chosen on the map
   EXPECT_EQ(StoredInt(data / "progress.db", "Demo1"), 1);      // its first-time screen closed

@@ -5,10 +5,10 @@
 
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/DestructionBoard.h"
 
 namespace m3 {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "match/PieceBoard.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "art/ArtKit.h"
-#include "match/PieceBoard.h"
 #include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

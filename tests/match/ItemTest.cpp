@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "art/ArtKit.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "board/TestBoard.h"
 #include "match/Item.h"
 #include "match/SquarePieces.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "match/PossibleMoveSearch.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

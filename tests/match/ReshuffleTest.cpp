@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

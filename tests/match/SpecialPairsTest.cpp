@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "platform/World.h"
+#include "support/DestructionBoard.h"
 
 namespace m3 {
 namespace {

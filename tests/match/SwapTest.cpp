@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

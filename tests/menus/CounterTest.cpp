@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/TestBoard.h"
 #include "menus/Counter_.h"
 #include "menus/MovesLabel.h"
 #include "platform/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "progress/InitScript.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

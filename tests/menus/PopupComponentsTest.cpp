@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/TestBoard.h"
 #include "menus/AnimationManager.h"
 #include "menus/HelpPopup.h"
 #include "menus/Offlineleadboard.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "scene/PopupParts.h"
+#include "support/TestBoard.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

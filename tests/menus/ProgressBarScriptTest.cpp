@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "board/TestBoard.h"
 #include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

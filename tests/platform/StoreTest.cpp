@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "platform/DataFolder.h"
-#include "platform/FailingVfs.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
+#include "support/FailingVfs.h"
 #include "support/FilePermissions.h"
 #include "support/TestWorld.h"
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "battle/Flower.h"
-#include "board/TestBoard.h"
-#include "match/DestructionBoard.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/LevelManager.h"
+#include "support/DestructionBoard.h"
+#include "support/TestBoard.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/Square.h"
-#include "board/TestBoard.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -14,6 +13,7 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "support/TestBoard.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

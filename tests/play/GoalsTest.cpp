@@ -5,12 +5,12 @@
 #include "art/ArtKit.h"
 #include "battle/NormalPlayerProperties.h"
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "scene/ScorePopupTemplate.h"
+#include "support/PieceBoard.h"
 
 namespace m3 {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/TestBoard.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -9,6 +8,7 @@
 #include "play/ControllingCameraAspectScript.h"
 #include "play/Resize.h"
 #include "play/ScreenFit.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

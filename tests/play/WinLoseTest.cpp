@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "board/TestBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "support/TestBoard.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "backend/headless/RecordingShell.h"
-#include "board/TestBoard.h"
 #include "menus/AnimationManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/UiImage.h"
 #include "progress/InitScript.h"
 #include "sound/SoundBase.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "board/TestBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/ui/Label.h"
 #include "progress/InitScript.h"
 #include "progress/LIFESAddCounter.h"
 #include "progress/LocalDateTime.h"
+#include "support/TestBoard.h"
 
 namespace m3 {
 namespace {

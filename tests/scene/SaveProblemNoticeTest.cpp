@@ -4,7 +4,6 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/FailingVfs.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
@@ -13,6 +12,7 @@
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "scene/GameScene.h"
+#include "support/FailingVfs.h"
 #include "support/TestArt.h"
 #include "support/TestWorld.h"
 

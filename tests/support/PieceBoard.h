@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/TestBoard.h"
 #include "match/Item.h"
+#include "support/TestBoard.h"
 
 namespace m3::test {
 

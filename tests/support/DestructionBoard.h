@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "match/Item.h"
-#include "match/PieceBoard.h"
+#include "support/PieceBoard.h"
 
 namespace m3::test {
 

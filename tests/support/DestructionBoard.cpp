@@ -1,4 +1,4 @@
-#include "match/DestructionBoard.h"
+#include "support/DestructionBoard.h"
 
 #include <gtest/gtest.h>
 

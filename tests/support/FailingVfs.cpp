@@ -1,4 +1,4 @@
-#include "platform/FailingVfs.h"
+#include "support/FailingVfs.h"
 
 namespace m3 {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/PieceBoard.h"
+#include "support/PieceBoard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "match/ItemLookups.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/render/ParticleSystem.h"
@@ -60,7 +61,8 @@ Routine Flower::FlyCor(Vector3 pos1, bool directFly) {
     co_await EndOfFrame();
 
   LevelManager* level = LevelManager::THIS.get();
-  const std::vector<Item*> picked = level ? level->GetRandomItems(1) : std::vector<Item*>{};
+  const std::vector<Item*> picked =
+      level ? GetRandomItems(level->world(), 1) : std::vector<Item*>{};
   if (picked.empty()) {
     Rest();
     co_return;

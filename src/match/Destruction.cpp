@@ -4,6 +4,9 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/ItemLookups.h"
+#include "match/MatchListener.h"
+#include "match/MatchState.h"
 #include "match/SquarePieces.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -13,7 +16,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -28,13 +30,18 @@ constexpr int32_t kTimeBonusSeconds = 5;
 // A colour bomb flies off as one of the colours it is made of.
 constexpr const char* kColorBombSprite = "candy10_choco";
 
+// The level the piece plays in; none for a piece made outside one.
+MatchListener* LevelOf(const Item& piece) {
+  return piece.match ? piece.match->matchListener : nullptr;
+}
+
 }  // namespace
 
 void Item::DestroyItem(bool showScore, std::string_view /*anim_name*/, bool explEffect,
                        bool /*directly*/) {
   if (destroying) return;
   destroying = true;
-  if (LevelManager::THIS) LevelManager::THIS->DragBlocked(true);
+  if (MatchListener* level = LevelOf(*this)) level->DragBlocked(true);
   // The piece keeps its cell; the cell is free for falling at once.
   if (square && square->item == this) square->item = nullptr;
   StartRoutine(DestroyCor(showScore, explEffect));
@@ -50,11 +57,10 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
       if (anim) anim->SetTrigger("destroy");
       co_await WaitForSeconds(kFireworkDelay);
       if (GameObject* firework = world().Instantiate(kFireworkEffect, transform().position())) {
-        const LevelManager* level = LevelManager::THIS.get();
         auto* particles = firework->GetComponentInChildren<ParticleSystem>();
-        if (level && particles && COLOR >= 0 &&
-            static_cast<size_t>(COLOR) < level->scoresColors.size())
-          particles->startColor = level->scoresColors[static_cast<size_t>(COLOR)];
+        if (match && particles && COLOR >= 0 &&
+            static_cast<size_t>(COLOR) < match->scoresColors.size())
+          particles->startColor = match->scoresColors[static_cast<size_t>(COLOR)];
         world().Destroy(firework, kEffectSeconds);
       }
       break;
@@ -64,7 +70,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
     case ItemsTypes::NONE:
       if (anim) anim->SetTrigger("destroy");
       // No star left in the pool: no star and no sound either.
-      if (LevelManager* level = LevelManager::THIS.get()) {
+      if (MatchListener* level = LevelOf(*this)) {
         if (GameObject* star = level->GetStarFromPool()) {
           star->transform().SetPosition(transform().position());
           SoundBase::PlayOneOf(&SoundBase::destroy);
@@ -76,20 +82,20 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
       break;
   }
 
-  if (LevelManager* level = LevelManager::THIS.get(); level && level->limitType == LIMIT::TIME) {
+  if (MatchListener* level = LevelOf(*this); level && level->TimedLevel()) {
     if (GameObject* marker = gameObject().FindChild(kTimeBonusMarker)) {
       marker->SetParent(nullptr);
       if (auto* fly = marker->GetComponentInChildren<Animation>()) fly->Play("5secfly");
       world().Destroy(marker, kEffectSeconds);
-      if (level->gameStatus() == GameState::Playing) level->Limit += kTimeBonusSeconds;
+      if (level->PlayIsOn()) level->AddTime(kTimeBonusSeconds);
     }
   }
 
-  if (LevelManager* level = LevelManager::THIS.get()) {
-    if (showScore) level->PopupScore(level->scoreForItem, transform().position(), COLOR);
+  if (MatchListener* level = LevelOf(*this)) {
+    if (showScore) level->PopupScore(match->scoreForItem, transform().position(), COLOR);
     const std::string spriteName = sprRenderer ? sprRenderer->spriteName() : std::string();
     if (!spriteName.empty() &&
-        (spriteName == level->collectName1 || spriteName == level->collectName2))
+        (spriteName == match->collectName1 || spriteName == match->collectName2))
       level->CheckCollectedTarget(gameObject());
     else
       level->FlyTheCandy(gameObject(), spriteName == kColorBombSprite);
@@ -114,9 +120,8 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
       break;
     case ItemsTypes::BOMB:
       // Only the end-of-level bonus sets a colour bomb off by destroying it.
-      if (LevelManager* level = LevelManager::THIS.get();
-          level && level->gameStatus() == GameState::PreWinAnimations) {
-        const std::vector<Item*> partner = level->GetRandomItems(1);
+      if (MatchListener* level = LevelOf(*this); level && level->BonusIsRunning()) {
+        const std::vector<Item*> partner = GetRandomItems(world(), 1);
         if (!partner.empty()) CheckChocoBomb(this, partner.front());
       }
       break;
@@ -125,7 +130,7 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
   }
 
   if (nextType != ItemsTypes::NONE && square) {
-    if (Item* special = GenItem(*LevelManager::THIS, *square, true)) {
+    if (Item* special = GenItem(*match, *square, true)) {
       special->nextType = nextType;
       special->SetColor(COLOR);
       special->ChangeType();

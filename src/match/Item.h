@@ -14,6 +14,7 @@
 namespace m3 {
 
 class Animator;
+struct MatchState;
 class Square;
 class SpriteRenderer;
 
@@ -33,6 +34,8 @@ class Item : public Component {
   std::vector<SpriteRef> ingredientItems;  // by ingredient slot
   SpriteRenderer* sprRenderer = nullptr;
   Ref<Square> square;
+  // The match state of the level that made the piece; it outlives its pieces.
+  const MatchState* match = nullptr;
   bool dragThis = false;
   Vector3 mousePos;
   Vector3 deltaPos;

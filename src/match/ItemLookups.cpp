@@ -1,3 +1,5 @@
+#include "match/ItemLookups.h"
+
 #include <algorithm>
 
 #include "board/Square.h"
@@ -37,16 +39,15 @@ std::vector<Item*> LevelManager::GetItems() const {
   return pieces;
 }
 
-std::vector<Item*> LevelManager::GetRandomItems(int count) {
+std::vector<Item*> GetRandomItems(World& world, int count) {
   std::vector<Item*> eligible;
-  for (Item* piece : TaggedItems(world())) {
+  for (Item* piece : TaggedItems(world)) {
     if (piece->currentType == ItemsTypes::NONE && piece->nextType == ItemsTypes::NONE)
       eligible.push_back(piece);
   }
   std::vector<Item*> chosen;
   while (static_cast<int>(chosen.size()) < count && !eligible.empty()) {
-    const auto at =
-        static_cast<size_t>(world().random().Range(0, static_cast<int>(eligible.size())));
+    const auto at = static_cast<size_t>(world.random().Range(0, static_cast<int>(eligible.size())));
     chosen.push_back(eligible[at]);
     eligible.erase(eligible.begin() + static_cast<std::ptrdiff_t>(at));
   }

@@ -12,10 +12,14 @@ namespace m3 {
 
 class GameObject;
 class Item;
+class MatchListener;
 
 // The match engine's state: line detection, destruction, the cascade and the reshuffle. The
 // level controller is made of it beside the board's.
 struct MatchState {
+  // Asked about the level the pieces play in: the level controller.
+  MatchListener* matchListener = nullptr;
+
   std::string itemPrefab;  // the piece template
   // Pieces the next cascade step destroys.
   std::vector<Ref<Item>> destroyAnyway;

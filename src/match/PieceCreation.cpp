@@ -23,6 +23,7 @@ Item* GenItem(const MatchState& match, Square& square, bool falling) {
   }
   object->transform().SetLocalScale({0.6f, 0.6f, 0});
   piece->square = &square;
+  piece->match = &match;
   Vector3 position = square.transform().position() + Vector3{0, 0, -0.2f};
   if (falling) {
     position.y += 3;

@@ -10,6 +10,7 @@
 #include "match/FindSeparating.h"
 #include "match/ItemGroup.h"
 #include "match/ItemsTypes.h"
+#include "match/MatchListener.h"
 #include "match/MatchState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -37,9 +38,12 @@ struct TrackEntry;
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
 // are defined in that subsystem's folder. The board and the level file it is built from are
 // BoardState, the match engine's state MatchState.
-class LevelManager : public Component, public BoardState, public MatchState, public BoardListener {
+class LevelManager : public Component, public BoardState, public MatchState, public MatchListener {
  public:
-  LevelManager() { listener = this; }
+  LevelManager() {
+    listener = this;
+    matchListener = this;
+  }
 
   static inline Ref<LevelManager> THIS;
   static inline Ref<LevelManager> Instance;
@@ -66,8 +70,6 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
 
   // Row by row from the top, left to right: each existing cell's piece, none where it has none.
   std::vector<Item*> GetItems() const;
-  // Up to count distinct plain pieces (no kind, none pending), chosen at random.
-  std::vector<Item*> GetRandomItems(int count);
   // The ingredients of slot i's kind.
   std::vector<Item*> GetIngredients(int i) const;
   // Every piece of colour p turns into nextType (a striped kind is drawn per piece); with NONE
@@ -190,7 +192,7 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   void Player1Idle();
   void Player2Idle();
   void PlayIdleBoth();
-  void FlyTheCandy(GameObject& piece, bool isSpecial);
+  void FlyTheCandy(GameObject& piece, bool isSpecial) override;
   Routine StartAnimateOthers(Ref<GameObject> flyer);
   void ResetNormalValue();
 
@@ -243,7 +245,7 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   // caller places it.
   GameObject* GetHitEffectFromPool();
   Routine HideHitEffectParticles(Ref<GameObject> obj);
-  GameObject* GetStarFromPool();
+  GameObject* GetStarFromPool() override;
   Routine HideStarParticles(Ref<GameObject> obj);
 
   // ---- Level state (play/) ----
@@ -330,8 +332,12 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   // The touch lock: while set no drag starts. A running cascade re-asserts it every frame.
   bool dragBlocked = false;
   bool itemIsfalling = false;
-  bool DragBlocked() const { return dragBlocked; }
-  void DragBlocked(bool value) { dragBlocked = value; }
+  bool DragBlocked() const override { return dragBlocked; }
+  void DragBlocked(bool value) override { dragBlocked = value; }
+  bool PlayIsOn() const override { return GameStatus == GameState::Playing; }
+  bool BonusIsRunning() const override { return GameStatus == GameState::PreWinAnimations; }
+  bool TimedLevel() const override { return limitType == LIMIT::TIME; }
+  void AddTime(int32_t seconds) override { Limit += seconds; }
 
  protected:
   void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "match/ItemLookups.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "support/PieceBoard.h"
@@ -41,23 +42,23 @@ TEST(ItemLookups, GetRandomItemsDistinctAndOnlyPlain) {
   board.Put(2, 0, 2).currentType = ItemsTypes::PACKAGE;
   board.Put(3, 0, 2).nextType = ItemsTypes::HORIZONTAL_STRIPPED;
 
-  const std::vector<Item*> all = board.board().GetRandomItems(3);
+  const std::vector<Item*> all = GetRandomItems(board.world(), 3);
   ASSERT_EQ(all.size(), 2u);
   EXPECT_TRUE(Contains(all, &plainA));
   EXPECT_TRUE(Contains(all, &plainB));
 
   board.world().random().ScriptInts({1});
-  const std::vector<Item*> one = board.board().GetRandomItems(1);
+  const std::vector<Item*> one = GetRandomItems(board.world(), 1);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0], &plainB);
-  EXPECT_TRUE(board.board().GetRandomItems(0).empty());
+  EXPECT_TRUE(GetRandomItems(board.world(), 0).empty());
 }
 
 TEST(ItemLookups, GetRandomItemsWithNothingEligible) {
   PieceBoard board;
   board.BuildEmpty(2, 1);
   board.Put(0, 0, 0).currentType = ItemsTypes::BOMB;
-  EXPECT_TRUE(board.board().GetRandomItems(5).empty());
+  EXPECT_TRUE(GetRandomItems(board.world(), 5).empty());
 }
 
 TEST(ItemLookups, GetIngredientsBySlotKind) {

@@ -1,6 +1,8 @@
 #include "match/Item.h"
 
 #include "board/Square.h"
+#include "match/MatchListener.h"
+#include "match/MatchState.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -44,7 +46,7 @@ void Item::Start() {
   falling = true;
   GenColor(-1, false);
   if (nextType == ItemsTypes::NONE) {
-    if (LevelManager::THIS->limitType == LIMIT::TIME &&
+    if (match && match->matchListener && match->matchListener->TimedLevel() &&
         world().random().Range(0, kTimeBonusOdds) == 1)
       AttachTimeBonus();
   } else {
@@ -228,7 +230,7 @@ void Item::SetAppeared() {
 }
 
 void Item::SetAnimationDestroyingFinished() {
-  if (LevelManager::THIS) LevelManager::THIS->itemsHided = true;
+  if (match) match->itemsHided = true;
   animationFinished = true;
 }
 

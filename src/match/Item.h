@@ -35,7 +35,7 @@ class Item : public Component {
   SpriteRenderer* sprRenderer = nullptr;
   Ref<Square> square;
   // The match state of the level that made the piece; it outlives its pieces.
-  const MatchState* match = nullptr;
+  MatchState* match = nullptr;
   bool dragThis = false;
   Vector3 mousePos;
   Vector3 deltaPos;

@@ -11,7 +11,7 @@
 
 namespace m3 {
 
-Item* GenItem(const MatchState& match, Square& square, bool falling) {
+Item* GenItem(MatchState& match, Square& square, bool falling) {
   if (square.IsNone()) return nullptr;
   World& world = square.world();
   GameObject* object = world.Instantiate(match.itemPrefab, {}, 0, square.gameObject().parent());

@@ -15,7 +15,7 @@ struct MatchState;
 
 // A new piece of match's template in the cell, 3 units above it when falling; none for a NONE
 // cell.
-Item* GenItem(const MatchState& match, Square& square, bool falling);
+Item* GenItem(MatchState& match, Square& square, bool falling);
 
 // Adds the cell's piece and, along `separating`, the run of colour spr_COLOR through it to
 // countedSquares.

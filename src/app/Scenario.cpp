@@ -120,6 +120,11 @@ std::optional<SwapOrder> SwapOf(const std::vector<Ref<Item>>& move) {
   return std::nullopt;
 }
 
+// "C,R" for the messages.
+std::string SwapPlace(const SwapOrder& order) {
+  return std::to_string(order.col) + "," + std::to_string(order.row);
+}
+
 bool SamePair(const SwapOrder& a, const SwapOrder& b) {
   const Cell fromA{a.col, a.row};
   const Cell fromB{b.col, b.row};
@@ -276,7 +281,7 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
     const Vector3 from = cell->transform().position();
     runtime_.Drag(from, from + DragVector(order.direction), kDragSteps);
     if (!RunUntilSettled(&outcome, error, order)) {
-      error += " after the swap at " + std::to_string(order.col) + "," + std::to_string(order.row);
+      error += " after the swap at " + SwapPlace(order);
       return std::nullopt;
     }
     outcome.accepted = level_->moveID != movesBefore;
@@ -284,8 +289,7 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
   if (checkInvariants) {
     // The rules hold on a still board; the move that ended the level may still be cascading.
     if (!runtime_.RunUntil([&] { return BoardStill(*level_); }, kSettleTimeout)) {
-      error = "the board did not settle within a minute after the swap at " +
-              std::to_string(order.col) + "," + std::to_string(order.row);
+      error = "the board did not settle within a minute after the swap at " + SwapPlace(order);
       return std::nullopt;
     }
     outcome.invariants = CheckBoardInvariants(*level_);

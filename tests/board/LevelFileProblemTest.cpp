@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/LevelFile.h"
-#include "board/LevelFileFields.h"
 #include "board/LevelFileProblemPrint.h"
+#include "support/LevelFileChecks.h"
 
 namespace m3 {
 
@@ -100,12 +100,7 @@ TEST(LevelFileProblemTest, MalformedFilesAreReportedByLine) {
     SCOPED_TRACE(c.name);
     const LevelFile file = ParseLevelFile(c.text);
     EXPECT_EQ(file.problems, c.problems);
-
-    LevelFileFields fields;
-    fields.colorLimit = 5;
-    EXPECT_FALSE(ApplyLevelFile(file, fields));
-    EXPECT_EQ(fields.colorLimit, 5);
-    EXPECT_EQ(fields.levelSquaresFile.size(), 81u);
+    test::ExpectRefusedKeepingTheFields(file);
   }
 }
 

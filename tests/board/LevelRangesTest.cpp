@@ -7,6 +7,7 @@
 #include "board/LevelFileProblemPrint.h"
 #include "board/LevelRanges.h"
 #include "board/MapLevelInfo.h"
+#include "support/LevelFileChecks.h"
 
 namespace m3 {
 
@@ -189,12 +190,7 @@ TEST(LevelRangesTest, LevelsTheGameCannotPlayAreRefusedByLine) {
     ASSERT_FALSE(ParseLevelFile(c.text).HasProblems()) << "the grammar already refuses it";
     const LevelFile file = ReadLevelFile(c.text);
     EXPECT_EQ(file.problems, c.problems);
-
-    LevelFileFields fields;
-    fields.colorLimit = 5;
-    EXPECT_FALSE(ApplyLevelFile(file, fields));
-    EXPECT_EQ(fields.colorLimit, 5);
-    EXPECT_EQ(fields.levelSquaresFile.size(), 81u);
+    test::ExpectRefusedKeepingTheFields(file);
   }
 }
 

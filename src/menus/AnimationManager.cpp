@@ -42,7 +42,7 @@ bool HidesItselfWhenShown(const std::string& name) {
 
 void AnimationManager::Awake() {
   RegisterOperation("OnFinished", [this] { OnFinished(); });
-  RegisterOperation("CloseMenu", [this] { CloseMenu(); });
+  RegisterOperation(kCloseMenuOperation, [this] { CloseMenu(); });
   RegisterOperation("OnHidden", [this] { OnHidden(); });
   RegisterOperation("Play", [this] { Play(); });
   RegisterOperation("Next", [this] { Next(); });

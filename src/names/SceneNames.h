@@ -132,4 +132,7 @@ inline constexpr const char* kLevel1DemoLarge = "Prefabs/Level1DemoLarge";
 inline constexpr const char* kLevel2DemoSmall = "Prefabs/Level2DemoSmall";
 inline constexpr const char* kLevel2DemoLarge = "Prefabs/Level2DemoLarge";
 
+// A popup's own close, which its controller answers and buttons and code send it by message.
+inline constexpr const char* kCloseMenuOperation = "CloseMenu";
+
 }  // namespace m3

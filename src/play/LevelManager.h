@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -265,6 +266,8 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   // Stores the state, then runs its entry action (again when it is the state already).
   void gameStatus(GameState value);
 
+  // The back key during play opens the pause menu (GUIEvents::Pause), which the scene gives.
+  std::function<void()> openPauseMenu;
   bool isFromPause = false;  // with isFromNoMatch: the boss stays put when play resumes
   bool enableInApps = true;  // scene setting: without it the scene object "Gems" is hidden
   // Scene setting: the development keys (Space, W, L, M) act only with it; players never get it.

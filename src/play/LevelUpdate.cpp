@@ -1,6 +1,5 @@
 #include "board/Square.h"
 #include "match/Item.h"
-#include "menus/GUIEvents.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -61,7 +60,7 @@ bool LevelManager::BackKey() {
   if (IsShown(CurrentHelpScreen.get())) return true;
   if (THIS->gameStatus() == GameState::Playing) {
     const GameObject* tutorial = Level ? Level->FindChild(kTutorialManager) : nullptr;
-    if (!IsShown(tutorial) && GUIEvents::instance) GUIEvents::instance->Pause();
+    if (!IsShown(tutorial) && openPauseMenu) openPauseMenu();
     return false;
   }
   if (THIS->gameStatus() != GameState::Map) return false;

@@ -52,6 +52,9 @@ class InitScript : public Component {
   // Store page links; the application id completes them.
   std::string storeWebLink = "https://play.google.com/store/apps/details?id=";
   std::string storeMarketLink = "market://details?id=";
+  // Opens the level the store's "OpenLevel" names, false when it cannot: the level controller's
+  // LoadLevel, which the scene gives. Without it no level opens.
+  std::function<bool()> openLevel;
   // The local clock of "DateOfExit"; tests set a fixed one.
   std::function<std::chrono::system_clock::time_point()> localClock =
       std::chrono::system_clock::now;

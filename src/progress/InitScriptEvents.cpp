@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "menus/AnimationManager.h"
 #include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -11,14 +10,13 @@
 #include "platform/World.h"
 #include "platform/daily/DailyRewards.h"
 #include "platform/ui/EventSystem.h"
-#include "play/LevelManager.h"
 #include "progress/InitScript.h"
 
 namespace m3 {
 
 void InitScript::ClosePopup(std::string_view name) {
   if (GameObject* popup = FindChildOf(world(), kGlobalCanvas, name))
-    if (auto* manager = popup->GetComponent<AnimationManager>()) manager->CloseMenu();
+    popup->SendMessage(kCloseMenuOperation);
 }
 
 void InitScript::CheckRewardedAds() {
@@ -52,8 +50,7 @@ void InitScript::OnLevelClicked(int level) {
   const int chosenBefore = store.GetInt("OpenLevel");
   store.SetInt("OpenLevel", level);
   store.Save();
-  LevelManager* controller = LevelManager::THIS.get();
-  if (!controller || !controller->LoadLevel()) {
+  if (!openLevel || !openLevel()) {
     // The loader has said what is wrong; the map keeps the level that still opens.
     Log::Write(fmt::format("Level {} cannot be opened", level));
     store.SetInt("OpenLevel", chosenBefore);

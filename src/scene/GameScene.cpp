@@ -123,6 +123,9 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKi
   RegisterRatePopup(world, sprites);
   InitScript& progress = world.CreateObject("InitScript").AddComponent<InitScript>();
   progress.developerKeys = settings.developerKeys;
+  progress.openLevel = [level = Ref<LevelManager>(&controller)] {
+    return level && level->LoadLevel();
+  };
   map.onLevelSelected.AddListener([](int number) {
     if (InitScript::Instance) InitScript::Instance->OnLevelClicked(number);
   });

@@ -85,7 +85,8 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   const Vector2 half{350, 124};
   AddPopupButton(world, sprites, menu, image, "HowToPlay", {-185, row}, "How to play", "Info",
                  half);
-  AddPopupButton(world, sprites, menu, image, "Close", {185, row}, "Close", "CloseMenu", half);
+  AddPopupButton(world, sprites, menu, image, "Close", {185, row}, "Close", kCloseMenuOperation,
+                 half);
 }
 
 void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -94,7 +95,7 @@ void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Settings", size);
   AddSwitches(world, sprites, menu, image, 60);
   AddPopupButton(world, sprites, menu, image, "Close", {0, -size.y / 2 + 120}, "Close",
-                 "CloseMenu");
+                 kCloseMenuOperation);
 }
 
 GameObject& AddMenuPause(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -118,6 +119,9 @@ void AddMenus(World& world, const SpriteLibrary& sprites, LevelManager& controll
   AddTutorialPopup(world, sprites, canvasGlobal);
   auto& events = world.CreateObject("GUIEvents").AddComponent<GUIEvents>();
   events.MenuPause = &pause;
+  controller.openPauseMenu = [events = Ref<GUIEvents>(&events)] {
+    if (events) events->Pause();
+  };
 }
 
 }  // namespace m3

@@ -155,7 +155,7 @@ void AddTutorialPopup(World& world, const SpriteLibrary& sprites, GameObject& ca
   AddPageButton(world, sprites, popup, panel, book, "Back", -185, false);
   AddPageButton(world, sprites, popup, panel, book, "Next", 185, true);
   AddPopupButton(world, sprites, popup, panel, "Close", {0, -kPopupSize.y / 2 + 140}, "Close",
-                 "CloseMenu");
+                 kCloseMenuOperation);
 }
 
 }  // namespace m3

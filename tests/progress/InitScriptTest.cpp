@@ -74,6 +74,7 @@ class InitScriptTest : public ::testing::Test {
   InitScript& Launch(const std::function<void(InitScript&)>& configure = {}) {
     InitScript& script = t().Create("InitScript").AddComponent<InitScript>();
     script.localClock = [] { return LocalMoment(2026, 3, 4, 5, 6, 7); };
+    script.openLevel = [this] { return board.board().LoadLevel(); };
     if (configure) configure(script);
     t().RunFrames(1);
     return script;

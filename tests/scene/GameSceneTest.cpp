@@ -239,6 +239,17 @@ TEST_F(GameSceneTest, ThePauseMenuFreezesTheLevelAndResumesOrLeavesIt) {
   EXPECT_TRUE(IsShown(level().LevelFailedScreen.get()));
 }
 
+TEST_F(GameSceneTest, TheBackKeyDuringPlayOpensThePauseMenu) {
+  Open(4);
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  test_.runtime().KeyDown(Key::Back);
+  test_.RunFrames(1);
+  test_.runtime().KeyUp(Key::Back);
+  test_.RunFrames(1);
+  EXPECT_TRUE(IsShown(Find("CanvasGlobal", "MenuPause")));
+  EXPECT_TRUE(RunUntilState(GameState::Pause, 1));
+}
+
 // Popups move in real time: the pause menu also shrinks away while the game stands still.
 TEST_F(GameSceneTest, ThePauseMenuClosesWhileTheGameIsPaused) {
   Open(4);

@@ -5,11 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardListener.h"
-#include "board/BoardState.h"
-#include "match/FindSeparating.h"
-#include "match/ItemGroup.h"
-#include "match/ItemsTypes.h"
 #include "match/MatchListener.h"
 #include "match/MatchState.h"
 #include "platform/Component.h"
@@ -31,7 +26,6 @@ class Label;
 class NormalPlayerProperties;
 class SkeletonAnimation;
 class Slider;
-class Square;
 struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's

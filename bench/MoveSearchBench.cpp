@@ -20,7 +20,7 @@ void BM_FindMoveNoMove(benchmark::State& state) {
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col)
       board.level->GetSquare(col, row)->item->SetColor((col + 2 * row) % 6);
-  PossibleMoveSearch search;
+  PossibleMoveSearch search(*board.level);
   if (search.FindMove()) state.SkipWithError("the worst-case board has a move");
   for (auto _ : state)
     benchmark::DoNotOptimize(search.FindMove());
@@ -32,7 +32,7 @@ void BM_FindMoveTypical(benchmark::State& state) {
   FullBoard board;
   for (Item* piece : board.level->GetItems())
     piece->GenColor(-1, false);
-  PossibleMoveSearch search;
+  PossibleMoveSearch search(*board.level);
   for (auto _ : state)
     benchmark::DoNotOptimize(search.FindMove());
 }

@@ -298,7 +298,7 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
 }
 
 std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::string& error) {
-  PossibleMoveSearch search;
+  PossibleMoveSearch search(*level_);
   for (int attempt = 0; attempt < kMostReshufflesInARow; ++attempt) {
     if (search.FindMove()) {
       const std::optional<SwapOrder> order = SwapOf(search.nextMoveItems);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "match/ItemsTypes.h"
+#include "play/LevelManager.h"
 
 namespace m3 {
 

@@ -3,9 +3,10 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -28,14 +29,14 @@ Item* PieceAt(const Square* cell) {
 }
 
 // Every piece of the column, of any kind.
-void DestroyColumn(const LevelManager& level, int col) {
+void DestroyColumn(const MatchState& level, int col) {
   for (Item* piece : level.GetColumn(col))
     if (piece) piece->DestroyItem(true, "", true);
 }
 
 }  // namespace
 
-std::vector<Item*> LevelManager::GetItemsAround(const Square& square) const {
+std::vector<Item*> MatchState::GetItemsAround(const Square& square) const {
   std::vector<Item*> pieces;
   for (int row = square.row - 1; row <= square.row + 1; ++row)
     for (int col = square.col - 1; col <= square.col + 1; ++col)
@@ -43,9 +44,9 @@ std::vector<Item*> LevelManager::GetItemsAround(const Square& square) const {
   return pieces;
 }
 
-std::vector<Item*> LevelManager::GetItemsCross(const Square& square,
-                                               const std::vector<Item*>& exceptList,
-                                               int COLOR) const {
+std::vector<Item*> MatchState::GetItemsCross(const Square& square,
+                                             const std::vector<Item*>& exceptList,
+                                             int COLOR) const {
   const int col = square.col;
   const int row = square.row;
   std::vector<Item*> pieces;
@@ -62,23 +63,25 @@ std::vector<Item*> LevelManager::GetItemsCross(const Square& square,
   return pieces;
 }
 
-void LevelManager::StrippedShow(const GameObject& obj, bool horrizontal) {
-  world().Destroy(world().Instantiate(stripesEffect, obj.transform().position(),
-                                      horrizontal ? 0 : kVerticalTurn),
-                  kEffectSeconds);
+void MatchState::StrippedShow(const GameObject& obj, bool horrizontal) {
+  World& world = host->world();
+  world.Destroy(
+      world.Instantiate(stripesEffect, obj.transform().position(), horrizontal ? 0 : kVerticalTurn),
+      kEffectSeconds);
 }
 
-void LevelManager::StrippedFire(const GameObject& obj) {
-  world().Destroy(world().Instantiate(FireEffect, obj.transform().position()), kEffectSeconds);
+void MatchState::StrippedFire(const GameObject& obj) {
+  World& world = host->world();
+  world.Destroy(world.Instantiate(FireEffect, obj.transform().position()), kEffectSeconds);
 }
 
-void LevelManager::DestroyDoubleBomb(int col) {
-  StartRoutine(DestroyDoubleBombCor(col));
-  StartRoutine(DestroyDoubleBombCorBack(col));
+void MatchState::DestroyDoubleBomb(int col) {
+  host->StartRoutine(DestroyDoubleBombCor(col));
+  host->StartRoutine(DestroyDoubleBombCorBack(col));
 }
 
 // Of the two sweeps exactly one starts the cascade: the forward one when it is the longer.
-Routine LevelManager::DestroyDoubleBombCor(int col) {
+Routine MatchState::DestroyDoubleBombCor(int col) {
   for (int c = col; c < maxCols; ++c) {
     DestroyColumn(*this, c);
     co_await WaitForSeconds(kSweepStepSeconds);
@@ -86,7 +89,7 @@ Routine LevelManager::DestroyDoubleBombCor(int col) {
   if (maxCols - col - 1 >= col) FindMatches();
 }
 
-Routine LevelManager::DestroyDoubleBombCorBack(int col) {
+Routine MatchState::DestroyDoubleBombCorBack(int col) {
   for (int c = col - 1; c >= 0; --c) {
     DestroyColumn(*this, c);
     co_await WaitForSeconds(kSweepStepSeconds);
@@ -94,15 +97,15 @@ Routine LevelManager::DestroyDoubleBombCorBack(int col) {
   if (maxCols - col - 1 < col) FindMatches();
 }
 
-std::vector<Item*> LevelManager::GetAllExtraItems() const {
+std::vector<Item*> MatchState::GetAllExtraItems() const {
   std::vector<Item*> pieces;
-  for (Item* piece : TaggedItems(world()))
+  for (Item* piece : TaggedItems(host->world()))
     if (piece->currentType != ItemsTypes::NONE) pieces.push_back(piece);
   return pieces;
 }
 
-void LevelManager::DestroyItems(bool withoutEffects) {
-  for (Item* piece : TaggedItems(world())) {
+void MatchState::DestroyItems(bool withoutEffects) {
+  for (Item* piece : TaggedItems(host->world())) {
     if (piece->currentType == ItemsTypes::INGREDIENT) continue;
     if (withoutEffects) {
       piece->SmoothDestroy();
@@ -112,8 +115,8 @@ void LevelManager::DestroyItems(bool withoutEffects) {
   }
 }
 
-bool LevelManager::IsAllDestoyFinished() const {
-  for (GameObject* object : world().FindGameObjectsWithTag("Item")) {
+bool MatchState::IsAllDestoyFinished() const {
+  for (GameObject* object : host->world().FindGameObjectsWithTag("Item")) {
     const Item* piece = object->GetComponent<Item>();
     if (!piece || (piece->destroying && !piece->animationFinished)) return false;
   }

@@ -7,9 +7,10 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -23,7 +24,7 @@ std::optional<int> MatchColour(const Square* cell) {
   return piece->COLOR;
 }
 
-void CheckLines(const LevelManager& level, std::vector<std::string>& broken) {
+void CheckLines(const MatchState& level, std::vector<std::string>& broken) {
   const auto scan = [&](int lines, int length, auto cellAt, const char* what) {
     for (int line = 0; line < lines; ++line) {
       int run = 0;
@@ -47,11 +48,11 @@ void CheckLines(const LevelManager& level, std::vector<std::string>& broken) {
 
 }  // namespace
 
-std::vector<std::string> CheckBoardInvariants(const LevelManager& level) {
+std::vector<std::string> CheckBoardInvariants(const MatchState& level) {
   std::vector<std::string> broken;
   CheckLines(level, broken);
   std::map<const Square*, int> piecesByCell;
-  for (GameObject* object : level.world().FindGameObjectsWithTag("Item")) {
+  for (GameObject* object : level.host->world().FindGameObjectsWithTag("Item")) {
     const Item* piece = object->GetComponent<Item>();
     if (!piece || piece->destroying) continue;
     const Square* cell = piece->square.get();

@@ -5,7 +5,7 @@
 #include "board/Square.h"
 #include "board/SquareTypes.h"
 #include "match/Item.h"
-#include "play/LevelManager.h"
+#include "match/MatchState.h"
 
 namespace m3 {
 
@@ -17,17 +17,17 @@ void BoardSnapshot::Clear(int cols, int rows) {
   cells_.assign(static_cast<size_t>(stride_ * (rows_ + 2 * kBorder)), Cell{});
 }
 
-void BoardSnapshot::Take(const LevelManager& level) {
+void BoardSnapshot::Take(const MatchState& match) {
   // The border stays empty from one board to the next of its size, and every cell on the board is
   // written.
-  if (cells_.empty() || level.maxCols != cols_ || level.maxRows != rows_) {
-    Clear(level.maxCols, level.maxRows);
+  if (cells_.empty() || match.maxCols != cols_ || match.maxRows != rows_) {
+    Clear(match.maxCols, match.maxRows);
   }
   // Read into locals: the writes to the cells might otherwise be taken to change them.
-  const bool onlyFalling = level.onlyFalling;
+  const bool onlyFalling = match.onlyFalling;
   bool regular = true;
-  // The cells in the order the controller keeps them, without a lookup each.
-  const std::vector<Ref<Square>>& squares = level.squaresArray;
+  // The cells in the order the board keeps them, without a lookup each.
+  const std::vector<Ref<Square>>& squares = match.squaresArray;
   for (int row = 0; row < rows_; ++row) {
     for (int col = 0; col < cols_; ++col) {
       const size_t index = static_cast<size_t>(col + row * cols_);

@@ -7,7 +7,7 @@
 namespace m3 {
 
 class Item;
-class LevelManager;
+struct MatchState;
 
 // The colour of a snapshot's cell without a piece.
 inline constexpr int32_t kNoPiece = -1;
@@ -36,8 +36,8 @@ class BoardSnapshot {
   // screen, say).
   BoardSnapshot(int cols, int rows) { Clear(cols, rows); }
 
-  // Takes the controller's board, keeping the storage of the previous one.
-  void Take(const LevelManager& level);
+  // Takes the match engine's board, keeping the storage of the previous one.
+  void Take(const MatchState& match);
 
   int cols() const { return cols_; }
   int rows() const { return rows_; }

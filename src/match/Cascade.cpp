@@ -3,13 +3,15 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "match/LineFreeColour.h"
+#include "match/MatchListener.h"
+#include "match/MatchState.h"
 #include "match/SettleWatch.h"
 #include "match/SquarePieces.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -26,7 +28,7 @@ constexpr int kStepsBeforeFreshColours = 10;
 
 // Every piece in a cell of the board, columns from the left, rows from the bottom up.
 template <class Visit>
-void EachPieceBottomUp(const LevelManager& level, Visit visit) {
+void EachPieceBottomUp(const MatchState& level, Visit visit) {
   for (int col = 0; col < level.maxCols; ++col)
     for (int row = level.maxRows - 1; row >= 0; --row) {
       Square* cell = level.GetSquare(col, row);
@@ -35,29 +37,29 @@ void EachPieceBottomUp(const LevelManager& level, Visit visit) {
 }
 
 // The refill's pieces are still falling into their cells, their colours chosen.
-void GiveNewPiecesFreshColours(LevelManager& level) {
+void GiveNewPiecesFreshColours(MatchState& level) {
   for (Item* piece : level.GetItems())
     if (piece && piece->justCreatedItem && piece->square &&
         piece->currentType == ItemsTypes::NONE && LinesUp(level, *piece, piece->COLOR))
-      piece->SetColor(ColourWithoutLine(level, *piece, level.world().random()));
+      piece->SetColor(ColourWithoutLine(level, *piece, level.host->world().random()));
 }
 
 }  // namespace
 
-void LevelManager::FindMatches() {
-  StartRoutine(FallingDown());
+void MatchState::FindMatches() {
+  host->StartRoutine(FallingDown());
 }
 
-Routine LevelManager::FindMatchDelay() {
+Routine MatchState::FindMatchDelay() {
   co_await WaitForSeconds(0.2);
-  THIS->FindMatches();
+  FindMatches();
 }
 
-Routine LevelManager::FallingDown() {
+Routine MatchState::FallingDown() {
   itemIsfalling = true;
   bool nearEmptySquareDetected = false;
   int combo = 0;
-  SettleWatch watch(world().time().time);
+  SettleWatch watch(host->world().time().time);
   for (Item* piece : GetItems())
     if (piece && piece->anim) piece->anim->StartPlayback();  // back to live animation
   co_await WaitForSeconds(0.1);
@@ -104,7 +106,7 @@ Routine LevelManager::FallingDown() {
 
     // Refill.
     GenerateNewItems(true);
-    StartRoutine(RegenMatches(true));
+    host->StartRoutine(RegenMatches(true));
     co_await WaitForSeconds(0.1);
     if (combo > kStepsBeforeFreshColours) GiveNewPiecesFreshColours(*this);
 
@@ -127,34 +129,34 @@ Routine LevelManager::FallingDown() {
   // A re-link may have left a piece behind in a cell that is no longer its own.
   for (Item* piece : GetItems())
     if (piece && (!piece->square || piece->square->item.get() != piece))
-      world().Destroy(&piece->gameObject());
+      host->world().Destroy(&piece->gameObject());
   SpreadThriving();
   // The board is still from here on; a flight still in the air checks the result when it lands.
   itemIsfalling = false;
-  if (gameStatus() == GameState::Playing && !ingredientFly()) CheckWinLose();
-  if (combo >= kPraiseCombo && gameStatus() == GameState::Playing && !gratzWords.empty()) {
-    const int word = world().random().Range(0, static_cast<int>(gratzWords.size()));
+  if (matchListener->PlayIsOn() && !ingredientFly()) matchListener->CheckWinLose();
+  if (combo >= kPraiseCombo && matchListener->PlayIsOn() && !gratzWords.empty()) {
+    const int word = host->world().random().Range(0, static_cast<int>(gratzWords.size()));
     if (GameObject* praise = gratzWords[static_cast<size_t>(word)].get()) praise->SetActive(true);
   }
-  DragBlocked(false);
+  matchListener->DragBlocked(false);
 }
 
-bool LevelManager::IsAllItemsFallDown() const {
-  if (gameStatus() == GameState::PreWinAnimations) return true;
-  for (GameObject* object : world().FindGameObjectsWithTag("Item")) {
+bool MatchState::IsAllItemsFallDown() const {
+  if (matchListener->BonusIsRunning()) return true;
+  for (GameObject* object : host->world().FindGameObjectsWithTag("Item")) {
     const Item* piece = object->GetComponent<Item>();
     if (!piece || piece->falling) return false;
   }
   return true;
 }
 
-void LevelManager::CheckIngredient() {
+void MatchState::CheckIngredient() {
   for (Square* cell : GetBottomRow())
     if (cell->item && cell->item->currentType == ItemsTypes::INGREDIENT)
       destroyAnyway.push_back(cell->item);
 }
 
-std::vector<Square*> LevelManager::GetBottomRow() const {
+std::vector<Square*> MatchState::GetBottomRow() const {
   std::vector<Square*> bottom;
   for (int col = 0; col < maxCols; ++col)
     for (int row = maxRows - 1; row >= 0; --row) {

@@ -9,7 +9,6 @@
 #include "platform/World.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -79,7 +78,9 @@ void Item::AttachTimeBonus() {
 }
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
-  const LevelManager& board = *LevelManager::THIS;
+  // A piece made outside a level has no board to take colours from.
+  if (!match) return;
+  const MatchState& board = *match;
   const int c = square ? square->col : 0;
   const int r = square ? square->row : 0;
   // The row stands where a column is expected: these are not the piece's neighbours.
@@ -126,7 +127,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
 }
 
 bool Item::TryIngredientSpawn(bool onlyNONEType) {
-  LevelManager& board = *LevelManager::THIS;
+  const MatchState& board = *match;
   for (int slot = 0; slot < 2; ++slot) {
     const Ingredients kind = board.ingrTarget[static_cast<size_t>(slot)];
     if (board.target != Target::INGREDIENT) return false;

@@ -4,10 +4,11 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -25,11 +26,11 @@ std::vector<Item*> TaggedItems(const World& world) {
 
 }  // namespace
 
-Vector2 LevelManager::GetPosition(const Item& item) const {
+Vector2 MatchState::GetPosition(const Item& item) const {
   return item.square ? GetPosition(*item.square) : Vector2{};
 }
 
-std::vector<Item*> LevelManager::GetItems() const {
+std::vector<Item*> MatchState::GetItems() const {
   std::vector<Item*> pieces;
   for (int row = 0; row < maxRows; ++row) {
     for (int col = 0; col < maxCols; ++col) {
@@ -54,27 +55,27 @@ std::vector<Item*> GetRandomItems(World& world, int count) {
   return chosen;
 }
 
-std::vector<Item*> LevelManager::GetIngredients(int i) const {
+std::vector<Item*> MatchState::GetIngredients(int i) const {
   if (i < 0 || i >= static_cast<int>(ingrTarget.size())) return {};
   const int32_t colour =
       kIngredientColorBase + static_cast<int32_t>(ingrTarget[static_cast<size_t>(i)]);
   std::vector<Item*> pieces;
-  for (Item* piece : TaggedItems(world())) {
+  for (Item* piece : TaggedItems(host->world())) {
     if (piece->currentType == ItemsTypes::INGREDIENT && piece->COLOR == colour)
       pieces.push_back(piece);
   }
   return pieces;
 }
 
-void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
+void MatchState::SetTypeByColor(int p, ItemsTypes nextType) {
   const bool striped =
       nextType == ItemsTypes::VERTICAL_STRIPPED || nextType == ItemsTypes::HORIZONTAL_STRIPPED;
-  for (Item* piece : TaggedItems(world())) {
+  for (Item* piece : TaggedItems(host->world())) {
     if (piece->COLOR != p) continue;
     piece->nextType = nextType;
     if (striped) {
-      piece->nextType = world().random().Range(0, 2) == 0 ? ItemsTypes::VERTICAL_STRIPPED
-                                                          : ItemsTypes::HORIZONTAL_STRIPPED;
+      piece->nextType = host->world().random().Range(0, 2) == 0 ? ItemsTypes::VERTICAL_STRIPPED
+                                                                : ItemsTypes::HORIZONTAL_STRIPPED;
     }
     piece->ChangeType();
     if (nextType == ItemsTypes::NONE) destroyAnyway.push_back(piece);

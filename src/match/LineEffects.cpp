@@ -2,9 +2,9 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -25,19 +25,19 @@ enum class Line { Row, Column };
 enum class Look { Stripe, Fire };
 
 void FireLine(Item& striped, Line line, Look look) {
-  LevelManager* level = LevelManager::THIS.get();
-  if (!level || !striped.square) return;
+  MatchState* match = striped.match;
+  if (!match || !striped.square) return;
   SoundBase::Play(&SoundBase::strippedExplosion);
   if (look == Look::Fire) {
-    level->StrippedFire(striped.gameObject());
+    match->StrippedFire(striped.gameObject());
   } else {
-    level->StrippedShow(striped.gameObject(), line == Line::Row);
+    match->StrippedShow(striped.gameObject(), line == Line::Row);
   }
   const int row = striped.square->row;
   const int col = striped.square->col;
-  DestroyAllHit(line == Line::Row ? level->GetRow(row) : level->GetColumn(col));
-  for (Square* cell : line == Line::Row ? level->GetRowSquaresObstacles(row)
-                                        : level->GetColumnSquaresObstacles(col))
+  DestroyAllHit(line == Line::Row ? match->GetRow(row) : match->GetColumn(col));
+  for (Square* cell : line == Line::Row ? match->GetRowSquaresObstacles(row)
+                                        : match->GetColumnSquaresObstacles(col))
     cell->DestroyBlock();
 }
 
@@ -57,7 +57,7 @@ void Item::DestroyHorizontalRocket() {
 
 void Item::DestroyPackage() {
   SoundBase::Play(&SoundBase::destroyPackage);
-  if (LevelManager::THIS && square) DestroyAllHit(LevelManager::THIS->GetItemsAround(*square));
+  if (match && square) DestroyAllHit(match->GetItemsAround(*square));
   SoundBase::Play(&SoundBase::explosion);
   // Its own destruction must not explode it again, nor may the type watch turn it back first.
   currentType = ItemsTypes::NONE;

@@ -4,8 +4,8 @@
 #include "board/Square.h"
 #include "match/BoardSnapshot.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
 #include "match/SquarePieces.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -96,8 +96,8 @@ class LiveLineSearch : public LiveCells {
 class SnapshotScan {
  public:
   // Takes the board; false when it is not regular.
-  bool Take(const LevelManager& level) {
-    board_.Take(level);
+  bool Take(const MatchState& match) {
+    board_.Take(match);
     return board_.regular();
   }
 
@@ -194,12 +194,12 @@ std::vector<Item*> FindMatchesAround(MatchState& match, Square& square, FindSepa
   return line.pieces();
 }
 
-const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating, int matches) {
+const std::vector<ItemGroup>& MatchState::GetMatches(FindSeparating separating, int matches) {
   newCombines.clear();
   countedSquares.Clear();
   // Kept between scans so a scan allocates nothing once warm.
   static SnapshotScan scan;
-  if (this == THIS && matches > 0 && scan.Take(*this)) {
+  if (matches > 0 && scan.Take(*this)) {
     scan.Scan(separating, matches, countedSquares, newCombines);
     return newCombines;
   }
@@ -217,7 +217,7 @@ const std::vector<ItemGroup>& LevelManager::GetMatches(FindSeparating separating
   return newCombines;
 }
 
-bool LevelManager::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
+bool MatchState::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
   for (const ItemGroup& group : rowItems) {
     for (const Ref<Item>& piece : group) {
       Square* cell = piece ? piece->square.get() : nullptr;
@@ -230,8 +230,8 @@ bool LevelManager::CheckExtraPackage(const std::vector<ItemGroup>& rowItems) {
   return false;
 }
 
-int LevelManager::MatchesHere(const Item& moved, const Item& other, int matchesInThisItem,
-                              int matchesInNeithborItem) {
+int MatchState::MatchesHere(const Item& moved, const Item& other, int matchesInThisItem,
+                            int matchesInNeithborItem) {
   auto is = [](const Item& piece, ItemsTypes type) { return piece.currentType == type; };
   auto either = [&](ItemsTypes type) { return is(moved, type) || is(other, type); };
   if (is(moved, ItemsTypes::INGREDIENT) && is(other, ItemsTypes::INGREDIENT)) return 0;
@@ -241,8 +241,8 @@ int LevelManager::MatchesHere(const Item& moved, const Item& other, int matchesI
   return matches;
 }
 
-void LevelManager::ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
-                                          int matchesInNeithborItem, bool horizontalSwap) {
+void MatchState::ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
+                                        int matchesInNeithborItem, bool horizontalSwap) {
   const int a = matchesInThisItem;
   const int b = matchesInNeithborItem;
   const bool thisItemHaveMatch = a > 3 && b < 4;

@@ -7,7 +7,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -34,13 +33,9 @@ Item* GenItem(MatchState& match, Square& square, bool falling) {
   return piece;
 }
 
-void LevelManager::GenerateNewItems(bool falling) {
+void MatchState::GenerateNewItems(bool falling) {
   for (Square* square : SquaresToFill(falling))
     GenItem(*this, *square, falling);
-}
-
-void LevelManager::RemoveCoveredPiece(Item& piece) {
-  world().Destroy(&piece.gameObject());
 }
 
 }  // namespace m3

@@ -5,9 +5,10 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -57,8 +58,7 @@ int ColourCount(const World& world) {
 }  // namespace
 
 Square* PossibleMoveSearch::GetSquare(int row, int col) const {
-  const LevelManager* level = LevelManager::THIS.get();
-  return level ? level->GetSquare(col, row) : nullptr;
+  return match_.GetSquare(col, row);
 }
 
 void PossibleMoveSearch::CheckSquare(const Square* square, int COLOR, bool moveThis) {
@@ -71,12 +71,10 @@ void PossibleMoveSearch::CheckSquare(const Square* square, int COLOR, bool moveT
 
 bool PossibleMoveSearch::FindMove() {
   nextMoveItems.clear();
-  const LevelManager* level = LevelManager::THIS.get();
-  if (!level) return false;
   // Colours outside the searched range are never a move's: a candidate colour is always below
   // the best so far.
-  const int colours = ColourCount(level->world());
-  board_.Take(*level);
+  const int colours = ColourCount(match_.host->world());
+  board_.Take(match_);
 
   std::array<int, 4> sideSteps{};
   for (size_t side = 0; side < kSides.size(); ++side)
@@ -91,8 +89,8 @@ bool PossibleMoveSearch::FindMove() {
   const auto at = [this](int index) -> const BoardSnapshot::Cell& {
     return board_[static_cast<size_t>(index)];
   };
-  for (int col = 0; col < level->maxCols && bestColour > 0; ++col) {
-    for (int row = 0; row < level->maxRows && bestColour > 0; ++row) {
+  for (int col = 0; col < match_.maxCols && bestColour > 0; ++col) {
+    for (int row = 0; row < match_.maxRows && bestColour > 0; ++row) {
       const int s = static_cast<int>(board_.Index(col, row));
       if (!at(s).swapTarget) continue;
       std::array<int32_t, 4> beside{};  // the neighbours' colours

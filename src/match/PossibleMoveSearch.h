@@ -9,14 +9,17 @@
 namespace m3 {
 
 class Item;
-class LevelManager;
 class Square;
+struct MatchState;
 
-// Looks for one swap that makes a plain line of three on the controller's board
-// (LevelManager::THIS): the first in the order of colours, then columns, then rows, then the
-// twelve three-piece patterns and last the neighbour pattern. Swaps of special pairs do not count.
+// Looks for one swap that makes a plain line of three on the match engine's board: the first in
+// the order of colours, then columns, then rows, then the twelve three-piece patterns and last the
+// neighbour pattern. Swaps of special pairs do not count.
 class PossibleMoveSearch {
  public:
+  // The board searched; it outlives the search.
+  explicit PossibleMoveSearch(const MatchState& match) : match_(match) {}
+
   // The three pieces of the move found, the moving piece first for the three-piece patterns;
   // empty when there is none.
   std::vector<Ref<Item>> nextMoveItems;
@@ -40,6 +43,7 @@ class PossibleMoveSearch {
 
   void Collect(const Move& move);
 
+  const MatchState& match_;
   BoardSnapshot board_;  // kept between searches so they allocate nothing
 };
 

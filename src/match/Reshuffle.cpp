@@ -4,25 +4,22 @@
 #include "board/Square.h"
 #include "match/Item.h"
 #include "match/LineFreeColour.h"
+#include "match/MatchListener.h"
+#include "match/MatchState.h"
 #include "names/SceneNames.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
-#include "platform/animation/Tween.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
 
 namespace {
 
-constexpr int kHintLevel = 26;
-constexpr float kHintArrowX = 180;
-constexpr float kHintArrowSeconds = 0.5f;
-constexpr double kHintSeconds = 5;
 constexpr double kReshuffleDelay = 1;
 constexpr double kRegenDelay = 0.5;
 // Fewer colours than this may never give a board without lines; level files give at least as many.
@@ -33,24 +30,24 @@ constexpr int kPassesBeforeNeighbours = 20;
 
 }  // namespace
 
-void LevelManager::NoMatches() {
+void MatchState::NoMatches() {
   isFromNoMatch = true;
-  StartRoutine(NoMatchesCor());
+  host->StartRoutine(NoMatchesCor());
 }
 
-Routine LevelManager::NoMatchesCor() {
-  if (gameStatus() != GameState::Playing) co_return;
+Routine MatchState::NoMatchesCor() {
+  if (!matchListener->PlayIsOn()) co_return;
   SoundBase::Play(&SoundBase::noMatch);
   // The message comes with the level's interface; without it the reshuffle goes on unannounced.
-  if (GameObject* message = FindChildOf(world(), kLevelCanvas, kNoMoreMatches))
+  if (GameObject* message = FindChildOf(host->world(), kLevelCanvas, kNoMoreMatches))
     message->SetActive(true);
-  gameStatus(GameState::RegenLevel);
+  matchListener->Reshuffling(true);
   co_await WaitForSeconds(kReshuffleDelay);
-  ReGenLevel();
+  matchListener->ReGenLevel();
 }
 
-Routine LevelManager::RegenMatches(bool onlyFalling) {
-  if (gameStatus() == GameState::RegenLevel) co_await WaitForSeconds(kRegenDelay);
+Routine MatchState::RegenMatches(bool onlyFalling) {
+  if (matchListener->Reshuffling()) co_await WaitForSeconds(kRegenDelay);
   if (onlyFalling) {
     this->onlyFalling = true;
   } else {
@@ -68,7 +65,7 @@ Routine LevelManager::RegenMatches(bool onlyFalling) {
       for (const ItemGroup& group : newCombines) {
         if (pass > kPassesBeforeNeighbours) {
           if (Item* first = group.empty() ? nullptr : group[0].get(); first && first->square)
-            first->SetColor(ColourWithoutLine(*this, *first, world().random()));
+            first->SetColor(ColourWithoutLine(*this, *first, host->world().random()));
           continue;
         }
         // The first piece of a group always changes colour when another one is allowed.
@@ -80,23 +77,12 @@ Routine LevelManager::RegenMatches(bool onlyFalling) {
   }
   co_await NextFixedStep();
   // The pre-level boosts are placed here once the in-level boosts exist.
-  if (!onlyFalling) DragBlocked(false);
+  if (!onlyFalling) matchListener->DragBlocked(false);
   this->onlyFalling = false;
-  if (gameStatus() == GameState::RegenLevel) gameStatus(GameState::Playing);
+  if (matchListener->Reshuffling()) matchListener->Reshuffling(false);
 }
 
-void LevelManager::ShowHint() {
-  Log::Write("CL - " + std::to_string(currentLevel));
-  if (currentLevel != kHintLevel) return;
-  if (GameObject* arrow = hintArrow.get()) {
-    arrow->SetActive(true);
-    Tween::MoveLocalX(*arrow, kHintArrowX, kHintArrowSeconds)
-        .SetLoops(Tween::kForever, LoopType::PingPong);
-  }
-  Invoke("HideHintArrow", kHintSeconds);
-}
-
-void LevelManager::ResetItemCollider() {
+void MatchState::ResetItemCollider() {
   if (GameObject* screen = boostHelpScreen.get(); screen && screen->activeInHierarchy())
     screen->SetActive(false);
   for (Item* piece : GetItems()) {

@@ -8,10 +8,11 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -23,14 +24,14 @@ std::string CellOf(const Item& piece) {
 }
 
 // The board may be scaled to the screen: a row's height in world units, from a neighbour.
-float RowHeight(const Square& cell, const LevelManager& level) {
+float RowHeight(const Square& cell, const MatchState& level) {
   for (const Square* neighbour : {cell.GetNeighborTop(), cell.GetNeighborBottom()})
     if (neighbour)
       return std::abs(neighbour->transform().position().y - cell.transform().position().y);
   return level.squareHeight;
 }
 
-std::string DescribeMoving(const Item& piece, const LevelManager& level) {
+std::string DescribeMoving(const Item& piece, const MatchState& level) {
   const char* doing = piece.falling ? "falling" : "being destroyed";
   const Square* cell = piece.square.get();
   if (!cell) return fmt::format("a piece with no cell {}", doing);
@@ -50,17 +51,17 @@ void Append(std::string& text, const std::string& entry) {
 
 }  // namespace
 
-void SettleWatch::Check(LevelManager& level) {
-  if (told_ || level.world().time().time - startTime_ < kPatienceSeconds) return;
+void SettleWatch::Check(MatchState& level) {
+  if (told_ || level.host->world().time().time - startTime_ < kPatienceSeconds) return;
   told_ = true;
   Log::Write(
       fmt::format("The board has not settled {:.0f} s after the cascade began; it waits on: {}",
                   kPatienceSeconds, DescribeUnsettledBoard(level)));
 }
 
-std::string DescribeUnsettledBoard(LevelManager& level) {
+std::string DescribeUnsettledBoard(MatchState& level) {
   std::string text;
-  for (GameObject* object : level.world().FindGameObjectsWithTag("Item")) {
+  for (GameObject* object : level.host->world().FindGameObjectsWithTag("Item")) {
     const Item* piece = object->GetComponent<Item>();
     if (!piece)
       Append(text, fmt::format("\"{}\", tagged Item without a piece", object->name()));

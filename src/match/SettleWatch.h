@@ -4,7 +4,7 @@
 
 namespace m3 {
 
-class LevelManager;
+struct MatchState;
 
 // Watches one cascade. A cascade that has not settled long after any real one would have means
 // the board never will; the watch then logs, once, what the cascade still waits on, so such a
@@ -17,7 +17,7 @@ class SettleWatch {
   explicit SettleWatch(double startTime) : startTime_(startTime) {}
 
   // At each of the cascade's waits.
-  void Check(LevelManager& level);
+  void Check(MatchState& level);
 
  private:
   double startTime_;
@@ -27,6 +27,6 @@ class SettleWatch {
 // What keeps the board from settling: the pieces falling or still being destroyed, each with its
 // cell and how far it stands from it, the pieces queued for destruction and the lines still on
 // the board.
-std::string DescribeUnsettledBoard(LevelManager& level);
+std::string DescribeUnsettledBoard(MatchState& level);
 
 }  // namespace m3

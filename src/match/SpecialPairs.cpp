@@ -2,7 +2,7 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
-#include "play/LevelManager.h"
+#include "match/MatchState.h"
 
 namespace m3 {
 
@@ -19,8 +19,7 @@ bool Striped(const Item& piece) {
 }  // namespace
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-  LevelManager* level = LevelManager::THIS.get();
-  if (!level || !item1 || !item2) return;
+  if (!match || !item1 || !item2) return;
   if (Is(*item1, ItemsTypes::INGREDIENT) || Is(*item2, ItemsTypes::INGREDIENT)) return;
   if (!Is(*item1, ItemsTypes::BOMB)) return;
   switch (item2->currentType) {
@@ -30,10 +29,10 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
     case ItemsTypes::VERTICAL_STRIPPED:
     case ItemsTypes::HORIZONTAL_STRIPPED:
     case ItemsTypes::PACKAGE:
-      level->SetTypeByColor(item2->COLOR, item2->currentType);
+      match->SetTypeByColor(item2->COLOR, item2->currentType);
       break;
     case ItemsTypes::BOMB:
-      if (square) level->DestroyDoubleBomb(square->col);
+      if (square) match->DestroyDoubleBomb(square->col);
       break;
     case ItemsTypes::INGREDIENT:
       break;
@@ -42,11 +41,10 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 }
 
 void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
-  LevelManager* level = LevelManager::THIS.get();
-  if (!level || !item1 || !item2 || !item2->square) return;
+  if (!match || !item1 || !item2 || !item2->square) return;
   if (!Striped(*item1) || !Is(*item2, ItemsTypes::PACKAGE)) return;
   int count = 0;
-  for (Item* piece : level->GetItemsAround(*item2->square)) {
+  for (Item* piece : match->GetItemsAround(*item2->square)) {
     if (!piece) continue;
     // Written directly: the package's blast fires each of them at once.
     piece->currentType =
@@ -57,13 +55,12 @@ void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
 }
 
 void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
-  LevelManager* level = LevelManager::THIS.get();
-  if (!level || !item1 || !item2 || !item2->square) return;
+  if (!match || !item1 || !item2 || !item2->square) return;
   if (!Is(*item1, ItemsTypes::PACKAGE) || !Is(*item2, ItemsTypes::PACKAGE)) return;
   std::vector<Item*> block;
-  for (const Item* around : level->GetItemsAround(*item2->square)) {
+  for (const Item* around : match->GetItemsAround(*item2->square)) {
     if (!around || !around->square) continue;
-    for (Item* piece : level->GetItemsAround(*around->square))
+    for (Item* piece : match->GetItemsAround(*around->square))
       block.push_back(piece);
   }
   for (Item* piece : block) {

@@ -1,19 +1,20 @@
 #include "match/Item.h"
+#include "match/MatchState.h"
+#include "platform/Component.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
-void LevelManager::GiveCrossingPackage() {
+void MatchState::GiveCrossingPackage() {
   if (CheckExtraPackage(GetMatches(FindSeparating::HORIZONTAL, 3)) && lastDraggedItem)
     lastDraggedItem->nextType = ItemsTypes::PACKAGE;
 }
 
-void LevelManager::ChooseCascadeSpecialPiece(const ItemGroup& group) {
+void MatchState::ChooseCascadeSpecialPiece(const ItemGroup& group) {
   const int size = static_cast<int>(group.size());
   if (lastDraggedItem || size < 4) return;
-  Random& random = world().random();
+  Random& random = host->world().random();
   Item* chosen = group[static_cast<size_t>(random.Range(0, size))].get();
   if (!chosen) return;
   lastDraggedItem = chosen;

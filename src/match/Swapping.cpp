@@ -2,11 +2,12 @@
 
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/MatchListener.h"
+#include "match/MatchState.h"
 #include "match/SquarePieces.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/World.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -36,14 +37,9 @@ bool Striped(const Item& piece) {
   return Is(piece, ItemsTypes::HORIZONTAL_STRIPPED) || Is(piece, ItemsTypes::VERTICAL_STRIPPED);
 }
 
-bool Refused(const LevelManager& level, const Item& moved, const Item& other, int matchesHere,
+bool Refused(const MatchListener& level, const Item& moved, const Item& other, int matchesHere,
              int matchesInNeithborItem) {
-  // With the moves or seconds spent the level only waits for its result, and once it has one a
-  // swap still sliding when it came counts for nothing.
-  const GameState state = level.gameStatus();
-  if (level.Limit <= 0 || state == GameState::PreWinAnimations || state == GameState::Win ||
-      state == GameState::GameOver)
-    return true;
+  if (!level.SwapsCount()) return true;
   if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
   if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
   return Either(moved, other, ItemsTypes::BOMB) || Either(moved, other, ItemsTypes::PACKAGE);
@@ -111,22 +107,25 @@ void Item::ResetDrag() {
 }
 
 Routine Item::Switching() {
-  LevelManager& level = *LevelManager::THIS;
   Ref<Square> target = neighborSquare;
   Ref<Square> home = square;
   Ref<Item> other = switchItem;
-  if (switchDirection == Vector3{} || !target || !home || !other) {
+  if (!match || !match->matchListener || switchDirection == Vector3{} || !target || !home ||
+      !other) {
     ResetDrag();
     co_return;
   }
+  // The level outlives its pieces, so these hold across the waits.
+  MatchState& board = *match;
+  MatchListener& level = *board.matchListener;
   level.DragBlocked(true);
 
   target->item = this;
   home->item = other;
-  const int matchesInThisItem = LineAt(level, *target);
-  const int matchesInNeithborItem = LineAt(level, *home);
+  const int matchesInThisItem = LineAt(board, *target);
+  const int matchesInNeithborItem = LineAt(board, *home);
   const int matchesHere =
-      LevelManager::MatchesHere(*this, *other, matchesInThisItem, matchesInNeithborItem);
+      MatchState::MatchesHere(*this, *other, matchesInThisItem, matchesInNeithborItem);
 
   const Vector3 startPos = transform().position();
   const Vector3 targetPos = target->transform().position();
@@ -150,15 +149,14 @@ Routine Item::Switching() {
     if (backMove || !other || !target || !home) break;
 
     if (!Refused(level, *this, *other, matchesHere, matchesInNeithborItem)) {
-      if (level.limitType == LIMIT::MOVES) --level.Limit;
-      ++level.moveID;
+      level.CountMove();
       other->square = home;
       square = target;
-      level.ChooseSwapSpecialPiece(*this, *other, matchesInThisItem, matchesInNeithborItem,
+      board.ChooseSwapSpecialPiece(*this, *other, matchesInThisItem, matchesInNeithborItem,
                                    horizontalSwap);
       CombineSpecialPair(*other);
       // Two colour bombs start their own cascade when their sweep ends.
-      if (!(Is(*this, ItemsTypes::BOMB) && Is(*other, ItemsTypes::BOMB))) level.FindMatches();
+      if (!(Is(*this, ItemsTypes::BOMB) && Is(*other, ItemsTypes::BOMB))) board.FindMatches();
       ResetDrag();
       co_return;  // the cascade keeps the lock until the board settles
     }
@@ -167,7 +165,7 @@ Routine Item::Switching() {
     backMove = true;
     SoundBase::Play(&SoundBase::wrongMatch);
   }
-  level.dragBlocked = false;
+  level.DragBlocked(false);
   ResetDrag();
 }
 

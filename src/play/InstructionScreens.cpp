@@ -1,8 +1,11 @@
+#include <string>
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "platform/animation/Tween.h"
 #include "platform/map/MapView.h"
 #include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
@@ -12,6 +15,9 @@ namespace m3 {
 namespace {
 
 constexpr int kBombInstructionLevel = 26;
+constexpr float kHintArrowX = 180;
+constexpr float kHintArrowSeconds = 0.5f;
+constexpr double kHintSeconds = 5;
 
 // A first-time demo screen: shown once per level until it is closed, granting the boost it
 // teaches (the stored count under the boost's name).
@@ -64,6 +70,17 @@ void LevelManager::HideBombInstruction() {
   SetShown(InstructionPanel, false);
   ShowHint();
   world().SetTimeScale(1);
+}
+
+void LevelManager::ShowHint() {
+  Log::Write("CL - " + std::to_string(currentLevel));
+  if (currentLevel != kBombInstructionLevel) return;
+  if (GameObject* arrow = hintArrow.get()) {
+    arrow->SetActive(true);
+    Tween::MoveLocalX(*arrow, kHintArrowX, kHintArrowSeconds)
+        .SetLoops(Tween::kForever, LoopType::PingPong);
+  }
+  Invoke("HideHintArrow", kHintSeconds);
 }
 
 void LevelManager::HideHintArrow() {

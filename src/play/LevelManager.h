@@ -6,11 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardListener.h"
-#include "board/BoardState.h"
-#include "match/FindSeparating.h"
-#include "match/ItemGroup.h"
-#include "match/ItemsTypes.h"
 #include "match/MatchListener.h"
 #include "match/MatchState.h"
 #include "platform/Component.h"
@@ -32,18 +27,18 @@ class Label;
 class NormalPlayerProperties;
 class SkeletonAnimation;
 class Slider;
-class Square;
 struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
-// are defined in that subsystem's folder. The board and the level file it is built from are
-// BoardState, the match engine's state MatchState.
-class LevelManager : public Component, public BoardState, public MatchState, public MatchListener {
+// are defined in that subsystem's folder. The match engine is MatchState, which holds the board and
+// the level file it is built from (BoardState); the level answers it as its MatchListener.
+class LevelManager : public Component, public MatchState, public MatchListener {
  public:
   LevelManager() {
     listener = this;
     matchListener = this;
+    host = this;
   }
 
   static inline Ref<LevelManager> THIS;
@@ -59,79 +54,18 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   bool LoadDataFromLocal(int level);
   bool ProcessGameDataFromString(std::string_view mapText, std::string_view resource = "level");
 
-  // A new piece in every cell SquaresToFill gives, dropping in from above when falling.
-  void GenerateNewItems(bool falling);
-  using BoardState::GetPosition;
-  Vector2 GetPosition(const Item& item) const;
   // Fills the board for a level start or a reshuffle: old pieces go (quietly while reshuffling),
   // then RegenMatches fills every open cell and recolours until no line is left.
-  void ReGenLevel();
+  void ReGenLevel() override;
 
   // ---- Match engine (match/, MatchState) ----
 
-  // Row by row from the top, left to right: each existing cell's piece, none where it has none.
-  std::vector<Item*> GetItems() const;
-  // The ingredients of slot i's kind.
-  std::vector<Item*> GetIngredients(int i) const;
-  // Every piece of colour p turns into nextType (a striped kind is drawn per piece); with NONE
-  // they are also queued in destroyAnyway.
-  void SetTypeByColor(int p, ItemsTypes nextType);
-
-  // Line detection.
-  // Every line on the board, column by column; also kept in newCombines.
-  const std::vector<ItemGroup>& GetMatches(FindSeparating separating, int matches);
-  // Whether a horizontal group crosses a vertical line; the crossing piece becomes
-  // lastDraggedItem when none is set yet.
-  bool CheckExtraPackage(const std::vector<ItemGroup>& rowItems);
-  // The line counts of a swap with the bonus its special kinds bring: 0 for two ingredients.
-  static int MatchesHere(const Item& moved, const Item& other, int matchesInThisItem,
-                         int matchesInNeithborItem);
-  // The special piece of an accepted swap, from the line lengths each piece makes where it lands.
-  void ChooseSwapSpecialPiece(Item& moved, Item& other, int matchesInThisItem,
-                              int matchesInNeithborItem, bool horizontalSwap);
-  // The crossing rule: a horizontal line crossed by a vertical one makes lastDraggedItem a
-  // package.
-  void GiveCrossingPackage();
-  // The cascade's rule for one group while no piece of the step carries a special kind: four
-  // give a stripe, five or more a colour bomb, to a piece drawn from the group.
-  void ChooseCascadeSpecialPiece(const ItemGroup& group);
-  // Starts a cascade after a change of the board outside a swap; the delayed form waits 0.2 s.
-  void FindMatches();
-  Routine FindMatchDelay();
-
-  // Destruction.
-  // The 3 x 3 block around a cell, row by row, with clamped lookups: edge pieces repeat.
-  std::vector<Item*> GetItemsAround(const Square& square) const;
-  // The pieces left, right, above and below, without exceptList's and, unless COLOR is -1, only
-  // of that colour.
-  std::vector<Item*> GetItemsCross(const Square& square, const std::vector<Item*>& exceptList,
-                                   int COLOR) const;
-  void StrippedShow(const GameObject& obj, bool horrizontal);
-  void StrippedFire(const GameObject& obj);
-  // Clears the board column by column outwards from col; the longer sweep starts the cascade.
-  void DestroyDoubleBomb(int col);
-  Routine DestroyDoubleBombCor(int col);
-  Routine DestroyDoubleBombCorBack(int col);
-  std::vector<Item*> GetAllExtraItems() const;
-  // Every piece but the ingredients, faded out or destroyed without score.
-  void DestroyItems(bool withoutEffects);
-  bool IsAllDestoyFinished() const;
+  // What the engine asks of the level, from the level's state.
+  bool SwapsCount() const override;
+  void CountMove() override;
+  bool Reshuffling() const override { return GameStatus == GameState::RegenLevel; }
+  void Reshuffling(bool value) override;
   void RemoveCoveredPiece(Item& piece) override;
-
-  // Cascade.
-  Routine FallingDown();
-  bool IsAllItemsFallDown() const;
-  // Ingredients standing on the bottom row go into destroyAnyway.
-  void CheckIngredient();
-  // Per column, the lowest cell that is not NONE.
-  std::vector<Square*> GetBottomRow() const;
-
-  // Reshuffle and hints.
-  void NoMatches();
-  Routine NoMatchesCor();
-  Routine RegenMatches(bool onlyFalling);
-  void ShowHint();
-  void ResetItemCollider();
 
   // ---- Goals, score and stars (play/) ----
 
@@ -298,6 +232,9 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   void HideDemoInstruction();
   void HideBombInstruction();
   void HideHintArrow();
+  // Level 26's hint: the arrow swings for a while.
+  Ref<GameObject> hintArrow;
+  void ShowHint();
 
   // Limits, win and failure.
   bool bossWin = false;
@@ -313,7 +250,7 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
   Ref<GameObject> loseShare;
   // Once a second on timed levels: a second off while playing, then the win/lose check.
   Routine TimeTick();
-  void CheckWinLose();
+  void CheckWinLose() override;
   // With the limit spent, the result waits for a running cascade and for the pieces in the air.
   bool ResultPending() const { return itemIsfalling || ingredientFly(); }
   // The end-of-level bonus: left-over moves become striped pieces, every special piece goes off,
@@ -334,7 +271,6 @@ class LevelManager : public Component, public BoardState, public MatchState, pub
 
   // The touch lock: while set no drag starts. A running cascade re-asserts it every frame.
   bool dragBlocked = false;
-  bool itemIsfalling = false;
   bool DragBlocked() const override { return dragBlocked; }
   void DragBlocked(bool value) override { dragBlocked = value; }
   bool PlayIsOn() const override { return GameStatus == GameState::Playing; }

@@ -256,6 +256,17 @@ TEST_F(LineEffects, APackageSparesColourBombsAndIngredientsAndFiresStripes) {
   EXPECT_EQ(board_.Layout(), ". . . 3/. . B 0/. I . ./2 0 3 1");
 }
 
+TEST_F(LineEffects, PiecesActOnTheBoardOfTheLevelThatMadeThem) {
+  board_.LayOut("0 1h 2/3 2p 0/1 2 3");
+  DestructionBoard later;  // its controller started last
+  later.LayOut("0 1 2/3 4 0/1 2 3");
+  board_.PieceAt(1, 0)->DestroyItem();
+  board_.PieceAt(1, 1)->DestroyItem();
+  board_.test().RunFor(kSettle);
+  EXPECT_EQ(board_.Layout(), ". . ./. . ./. . .");
+  EXPECT_EQ(later.Layout(), "0 1 2/3 4 0/1 2 3");
+}
+
 TEST_F(LineEffects, EveryPieceOfAColourGoesWithTheReplaceEffect) {
   board_.LayOut("0 1 2/3 1h B/2 I 1");
   board_.PieceAt(0, 0)->DestroyColor(1);

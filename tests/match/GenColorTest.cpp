@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "match/Item.h"
 #include "support/PieceBoard.h"
+#include "support/TestWorld.h"
 
 namespace m3 {
 namespace {
@@ -52,6 +54,14 @@ TEST(GenColor, ConsultsTheTransposedCellsOnly) {
     EXPECT_EQ(piece.COLOR, c.excluded ? 1 : 0);
     EXPECT_EQ(SpriteOf(piece), art::PieceSprite(piece.COLOR));
   }
+}
+
+TEST(GenColor, APieceMadeOutsideALevelKeepsItsColour) {
+  test::TestWorld t;
+  Item& piece = t.Create("Item").AddComponent<Item>();
+  piece.COLOR = 2;
+  t.RunFrames(1);  // its start chooses a colour
+  EXPECT_EQ(piece.COLOR, 2);
 }
 
 TEST(GenColor, ExceptColorIsAvoidedWhileAnotherIsAllowed) {

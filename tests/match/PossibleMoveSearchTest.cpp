@@ -81,7 +81,7 @@ TEST(PossibleMoveSearch, FindsTheFirstMoveWithItsPiecesInOrder) {
     SCOPED_TRACE(c.name);
     test::PieceBoard board;
     LayBoard(board, c.rows);
-    PossibleMoveSearch search;
+    PossibleMoveSearch search(board.board());
     search.nextMoveItems.emplace_back(board.At(0, 0).item);  // a previous search's result
     EXPECT_EQ(search.FindMove(), !c.found.empty());
     EXPECT_EQ(CellsOf(search.nextMoveItems), c.found);
@@ -206,9 +206,9 @@ TEST(PossibleMoveSearch, AgreesWithTheStatedSearchOnRandomBoards) {
                        : draw == 2 ? 6
                                    : random.Range(0, colours);
       }
-      PossibleMoveSearch stated;
+      PossibleMoveSearch stated(board.board());
       const bool expected = StatedSearch(stated, board.board());
-      PossibleMoveSearch fast;
+      PossibleMoveSearch fast(board.board());
       ASSERT_EQ(fast.FindMove(), expected) << text << " trial " << trial;
       ASSERT_TRUE(fast.nextMoveItems == stated.nextMoveItems)
           << text << " trial " << trial << ": "
@@ -224,8 +224,8 @@ TEST(PossibleMoveSearch, AgreesWithTheStatedSearchOnRandomBoards) {
 }
 
 TEST(PossibleMoveSearch, WithoutABoardThereIsNoMove) {
-  LevelManager::THIS = nullptr;
-  PossibleMoveSearch search;
+  test::TestBoard level;  // no board built yet
+  PossibleMoveSearch search(level.board());
   EXPECT_FALSE(search.FindMove());
   EXPECT_TRUE(search.nextMoveItems.empty());
   EXPECT_EQ(search.GetSquare(0, 0), nullptr);

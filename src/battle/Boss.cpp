@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
+#include "battle/BattleState.h"
 #include "battle/BossIdentity.h"
 #include "battle/BossPower.h"
 #include "battle/CameraShake.h"
+#include "board/LevelFileFields.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -13,7 +17,6 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "play/LevelManager.h"
 #include "sound/SoundBase.h"
 
 namespace m3 {
@@ -30,7 +33,7 @@ BossIdentity* IdentityOf(const Ref<SkeletonAnimation>& skeleton) {
 
 }  // namespace
 
-void LevelManager::SetUpBoss() {
+void BattleState::SetUpBoss() {
   SetShown(BossPlayersParent, true);
   SetShown(NormalPlayersParent, false);
   SetShown(TopNormal1, false);
@@ -40,36 +43,40 @@ void LevelManager::SetUpBoss() {
     Log::Write("No boss in the scene");
     return;
   }
-  BossNumber = world().random().Range(0, static_cast<int>(BossPlayers.size()));
-  Log::Write(fmt::format("Bossnumber {}", BossNumber));
-  currentBossSkel = BossPlayers[static_cast<size_t>(BossNumber)];
+  Component& host = BattleHost();
+  int32_t& bossNumber = LevelFields().BossNumber;
+  bossNumber = host.world().random().Range(0, static_cast<int>(BossPlayers.size()));
+  Log::Write(fmt::format("Bossnumber {}", bossNumber));
+  currentBossSkel = BossPlayers[static_cast<size_t>(bossNumber)];
   currentBossIdentity = IdentityOf(currentBossSkel);
   HideAllBossPlayer();
-  SetBossLevelParams(currentLevel);
+  SetBossLevelParams(LevelNumber());
   if (currentBossIdentity) currentBossIdentity->ShowPlayer();
   // Each boss gets its handlers once: a boss drawn again must not strike twice per attack.
   if (currentBossSkel && std::find(bossesListenedTo_.begin(), bossesListenedTo_.end(),
                                    currentBossSkel) == bossesListenedTo_.end()) {
     bossesListenedTo_.push_back(currentBossSkel);
-    const Ref<LevelManager> level(this);
-    currentBossSkel->SubscribeEvent([level](const TrackEntry& entry, const AnimationEvent& event) {
-      if (level) level->HandleEvent(entry, event);
+    // A handler acts only while the host, and so this state, still exists.
+    const Ref<Component> alive(&host);
+    currentBossSkel->SubscribeEvent(
+        [alive, this](const TrackEntry& entry, const AnimationEvent& event) {
+          if (alive) HandleEvent(entry, event);
+        });
+    currentBossSkel->SubscribeStart([alive, this](const TrackEntry& entry) {
+      if (alive) StartAnimation(entry);
     });
-    currentBossSkel->SubscribeStart([level](const TrackEntry& entry) {
-      if (level) level->StartAnimation(entry);
-    });
-    currentBossSkel->SubscribeEnd([level](const TrackEntry& entry) {
-      if (level) level->EndAnimation(entry);
+    currentBossSkel->SubscribeEnd([alive, this](const TrackEntry& entry) {
+      if (alive) EndAnimation(entry);
     });
   }
 }
 
-void LevelManager::HideAllBossPlayer() {
+void BattleState::HideAllBossPlayer() {
   for (const Ref<SkeletonAnimation>& boss : BossPlayers)
     if (BossIdentity* identity = IdentityOf(boss)) identity->HidePlayer();
 }
 
-void LevelManager::SetBossLevelParams(int level) {
+void BattleState::SetBossLevelParams(int level) {
   const std::vector<int>* table = bossPowerScript ? &bossPowerScript->BossHealth : nullptr;
   int health = 0;
   if (table && level >= 0 && static_cast<size_t>(level) < table->size())
@@ -89,7 +96,7 @@ void LevelManager::SetBossLevelParams(int level) {
   bossWin = false;
 }
 
-void LevelManager::BossMovement() {
+void BattleState::BossMovement() {
   const BossIdentity* identity = currentBossIdentity.get();
   if (!currentBossSkel || !identity) return;
   if (bossWin) {
@@ -106,7 +113,7 @@ void LevelManager::BossMovement() {
   BossIdle();
 }
 
-void LevelManager::ReduceHealth(int health) {
+void BattleState::ReduceHealth(int health) {
   if (bossHealthBar) bossHealthBar->SetValue(bossHealthBar->value() + static_cast<float>(health));
   healthInText = std::max(0, healthInText - health);
   if (healthBarTextview) healthBarTextview->text = std::to_string(healthInText);
@@ -115,54 +122,54 @@ void LevelManager::ReduceHealth(int health) {
   if (damage >= static_cast<float>(bossTotalHealth)) bossWin = true;
 }
 
-void LevelManager::BossIdle() {
+void BattleState::BossIdle() {
   const BossIdentity* identity = currentBossIdentity.get();
   if (!currentBossSkel || !identity) return;
   if (currentBossSkel->currentAnimationName() != identity->bossIdle)
     currentBossSkel->AddAnimation(identity->bossIdle, true, 0);
 }
 
-void LevelManager::BossAttack() {
+void BattleState::BossAttack() {
   const BossIdentity* identity = currentBossIdentity.get();
   if (currentBossSkel && identity && currentBossSkel->currentAnimationName() == identity->bossIdle)
     currentBossSkel->SetAnimation(identity->bossAttack, false);
-  Invoke("BossIdle", kAttackSeconds);
+  BattleHost().Invoke("BossIdle", kAttackSeconds);
 }
 
-void LevelManager::StartAnimation(const TrackEntry& entry) {
+void BattleState::StartAnimation(const TrackEntry& entry) {
   if (currentBossIdentity && entry.animationName == currentBossIdentity->bossAttack)
-    Invoke("shakePlatform", currentBossIdentity->ShakeTime);
+    BattleHost().Invoke("shakePlatform", currentBossIdentity->ShakeTime);
 }
 
-void LevelManager::HandleEvent(const TrackEntry& /*entry*/, const AnimationEvent& /*event*/) {}
+void BattleState::HandleEvent(const TrackEntry& /*entry*/, const AnimationEvent& /*event*/) {}
 
-void LevelManager::EndAnimation(const TrackEntry& /*entry*/) {}
+void BattleState::EndAnimation(const TrackEntry& /*entry*/) {}
 
-void LevelManager::shakePlatform() {
+void BattleState::shakePlatform() {
   BossIdentity* identity = currentBossIdentity.get();
   if (!identity) return;
   identity->ShowCrackScreen();
   if (identity->shake) identity->shake->shakeStart();
   SoundBase::Play(&SoundBase::GlassBreak);
-  Invoke("HideCrackScreen", kCrackSeconds);
+  BattleHost().Invoke("HideCrackScreen", kCrackSeconds);
 }
 
-void LevelManager::HideCrackScreen() {
+void BattleState::HideCrackScreen() {
   if (currentBossIdentity) currentBossIdentity->HideCrackScreen();
 }
 
-void LevelManager::BossEntry() {
-  if (currentBossIdentity) currentBossIdentity->MoveDownBoss();
+void BattleState::BossEntry() {
+  if (currentBossIdentity) currentBossIdentity->MoveDownBoss(LargeScreen());
 }
 
-void LevelManager::BossLoseAnimation() {
+void BattleState::BossLoseAnimation() {
   Log::Write("Boss Lost");
   const BossIdentity* identity = currentBossIdentity.get();
   if (currentBossSkel && identity && currentBossSkel->currentAnimationName() == identity->bossIdle)
     currentBossSkel->SetAnimation(identity->bossDizzy, true);
 }
 
-void LevelManager::ResetBossValue() {
+void BattleState::ResetBossValue() {
   BossIdle();
   if (BossIdentity* identity = currentBossIdentity.get()) {
     identity->ResetBossPosition();

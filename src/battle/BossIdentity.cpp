@@ -5,7 +5,6 @@
 #include "platform/SceneLookup.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/UiImage.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -23,10 +22,9 @@ GameObject* BossIdentity::background() const {
   return AnimatedBG ? TopBackground.get() : staticBackgroundObject.get();
 }
 
-void BossIdentity::MoveDownBoss() {
+void BossIdentity::MoveDownBoss(bool largeScreen) {
   gameObject().SetActive(true);
-  const LevelManager* level = LevelManager::THIS.get();
-  const float height = level && level->isLargescreen ? yValueLarge : yValueNormal;
+  const float height = largeScreen ? yValueLarge : yValueNormal;
   Tween::MoveLocalY(gameObject(), height, kEntrySeconds)
       .SetEase(Ease::Linear)
       .OnComplete([self = Ref<BossIdentity>(this)] {

@@ -36,8 +36,9 @@ class BossIdentity : public Component {
   SpriteRef backgrondSprite;
   Ref<GameObject> HitPos;
 
-  // Drops in from above, then its first child shows and the background shakes.
-  void MoveDownBoss();
+  // Drops in from above to its height for the screen's shape, then its first child shows and the
+  // background shakes.
+  void MoveDownBoss(bool largeScreen);
   void TweenFin();
   void ResetBossPosition();
   void HidePlayer();

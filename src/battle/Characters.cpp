@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/BattleState.h"
 #include "battle/NormalPlayerProperties.h"
+#include "board/LevelFileFields.h"
 #include "match/Item.h"
+#include "match/PieceFlight.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -12,8 +16,6 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
-#include "play/LevelManager.h"
-#include "play/PieceFlight.h"
 
 namespace m3 {
 
@@ -29,11 +31,11 @@ NormalPlayerProperties* PropertiesOf(const Ref<SkeletonAnimation>& skeleton) {
 }
 
 // A reaction starts only from idle; the idle comes back a second later either way.
-void React(LevelManager& level, const Ref<SkeletonAnimation>& skeleton,
+void React(Component& host, const Ref<SkeletonAnimation>& skeleton,
            const Ref<NormalPlayerProperties>& properties, const char* idleOperation) {
   if (skeleton && properties && skeleton->currentAnimationName() == properties->idle)
     skeleton->SetAnimation(properties->matchMovement, false);
-  level.Invoke(idleOperation, kReactionSeconds);
+  host.Invoke(idleOperation, kReactionSeconds);
 }
 
 void QueueIdle(const Ref<SkeletonAnimation>& skeleton,
@@ -43,16 +45,17 @@ void QueueIdle(const Ref<SkeletonAnimation>& skeleton,
 
 }  // namespace
 
-void LevelManager::RegisterBattleOperations() {
-  RegisterOperation("Player1Idle", [this] { Player1Idle(); });
-  RegisterOperation("Player2Idle", [this] { Player2Idle(); });
-  RegisterOperation("BossIdle", [this] { BossIdle(); });
-  RegisterOperation("shakePlatform", [this] { shakePlatform(); });
-  RegisterOperation("HideCrackScreen", [this] { HideCrackScreen(); });
+void BattleState::RegisterBattleOperations() {
+  Component& host = BattleHost();
+  host.RegisterOperation("Player1Idle", [this] { Player1Idle(); });
+  host.RegisterOperation("Player2Idle", [this] { Player2Idle(); });
+  host.RegisterOperation("BossIdle", [this] { BossIdle(); });
+  host.RegisterOperation("shakePlatform", [this] { shakePlatform(); });
+  host.RegisterOperation("HideCrackScreen", [this] { HideCrackScreen(); });
 }
 
-void LevelManager::SetUpCharacters() {
-  isBossLevel = false;
+void BattleState::SetUpCharacters() {
+  LevelFields().isBossLevel = false;
   SetShown(BossPlayersParent, false);
   if (bossHealthBar) bossHealthBar->gameObject().SetActive(false);
   SetShown(NormalPlayersParent, true);
@@ -72,8 +75,9 @@ void LevelManager::SetUpCharacters() {
   player1Skeleton = NormalPlayers[static_cast<size_t>(f)];
   player2Skeleton = NormalPlayers[static_cast<size_t>(g)];
 
-  Log::Write(isLargescreen ? "Its xtralarge Screen" : "Its normal Screen");
-  const float height = isLargescreen ? kLargeSlotHeight : kSlotHeight;
+  const bool largeScreen = LargeScreen();
+  Log::Write(largeScreen ? "Its xtralarge Screen" : "Its normal Screen");
+  const float height = largeScreen ? kLargeSlotHeight : kSlotHeight;
   if (position1) position1->transform().SetLocalPosition({-kSlotX, height, 0});
   if (position2) position2->transform().SetLocalPosition({kSlotX, height, 0});
   if (player1Skeleton && position1)
@@ -88,29 +92,30 @@ void LevelManager::SetUpCharacters() {
   if (p1Properties) p1Properties->ShowPlayer(-1);
   if (p2Properties) p2Properties->ShowPlayer(1);
 
-  if (currentLevel % 3 == 2) {
+  const int level = LevelNumber();
+  if (level % 3 == 2) {
     SetShown(TopNormal2, true);
     SetShown(TopNormal1, false);
-  } else if (currentLevel % 3 == 1) {
+  } else if (level % 3 == 1) {
     SetShown(TopNormal1, true);
     SetShown(TopNormal2, false);
   }
 }
 
-void LevelManager::HideAllNormalPlayers() {
+void BattleState::HideAllNormalPlayers() {
   for (const Ref<SkeletonAnimation>& player : NormalPlayers)
     if (NormalPlayerProperties* properties = PropertiesOf(player)) properties->HidePlayer();
   for (const Ref<GameObject>& background : TopBossBg)
     SetShown(background, false);
 }
 
-std::vector<int>& LevelManager::UniqueRandomInt(int min, int max) {
+std::vector<int>& BattleState::UniqueRandomInt(int min, int max) {
   // A range with fewer than two numbers could never give two distinct ones.
   const int wanted = std::min(2, std::max(0, max - min));
   for (int drawn = 0; drawn < wanted; ++drawn) {
     int number = 0;
     do {
-      number = world().random().Range(min, max);
+      number = BattleHost().world().random().Range(min, max);
     } while (std::find(uniquNumbers.begin(), uniquNumbers.end(), number) != uniquNumbers.end());
     Log::Write(fmt::format("UN - {}", number));
     uniquNumbers.push_back(number);
@@ -118,70 +123,71 @@ std::vector<int>& LevelManager::UniqueRandomInt(int min, int max) {
   return uniquNumbers;
 }
 
-void LevelManager::CharacterMovement1() {
-  React(*this, player1Skeleton, p1Properties, "Player1Idle");
+void BattleState::CharacterMovement1() {
+  React(BattleHost(), player1Skeleton, p1Properties, "Player1Idle");
 }
 
-void LevelManager::CharacterMovement2() {
-  React(*this, player2Skeleton, p2Properties, "Player2Idle");
+void BattleState::CharacterMovement2() {
+  React(BattleHost(), player2Skeleton, p2Properties, "Player2Idle");
 }
 
-void LevelManager::BothPlayerMovement() {
+void BattleState::BothPlayerMovement() {
   CharacterMovement1();
   CharacterMovement2();
 }
 
-void LevelManager::Player1Idle() {
+void BattleState::Player1Idle() {
   QueueIdle(player1Skeleton, p1Properties);
 }
 
-void LevelManager::Player2Idle() {
+void BattleState::Player2Idle() {
   QueueIdle(player2Skeleton, p2Properties);
 }
 
-void LevelManager::PlayIdleBoth() {
+void BattleState::PlayIdleBoth() {
   Player1Idle();
   Player2Idle();
 }
 
-void LevelManager::FlyTheCandy(GameObject& piece, bool isSpecial) {
+void BattleState::FlyTheCandy(GameObject& piece, bool isSpecial) {
+  Component& host = BattleHost();
   SpriteRef sprite;
   if (const auto* renderer = piece.GetComponent<SpriteRenderer>()) sprite = renderer->sprite;
   if (isSpecial) {
     if (const auto* item = piece.GetComponent<Item>(); item && !item->items.empty())
       sprite = item->items[static_cast<size_t>(
-          world().random().Range(0, static_cast<int>(item->items.size())))];
+          host.world().random().Range(0, static_cast<int>(item->items.size())))];
   }
-  GameObject& flyer = CreateFlyingCopy(world(), "CandyFlight", piece.transform().position(), sprite,
-                                       kFlyingPieceScale);
-  StartRoutine(StartAnimateOthers(&flyer));
+  GameObject& flyer = CreateFlyingCopy(host.world(), "CandyFlight", piece.transform().position(),
+                                       sprite, kFlyingPieceScale);
+  host.StartRoutine(StartAnimateOthers(&flyer));
 }
 
-Routine LevelManager::StartAnimateOthers(Ref<GameObject> flyer) {
-  FlightCount count(flightsUnderWay);
+Routine BattleState::StartAnimateOthers(Ref<GameObject> flyer) {
+  World& world = BattleHost().world();
+  FlightCount count(FlightsUnderWay());
   if (flyer) {
     if (auto* renderer = flyer->GetComponent<SpriteRenderer>())
       renderer->sortingOrder = kFlyingPieceOrder;
     const Vector3 from = flyer->transform().localPosition();
-    const PieceFlight flight(from, others ? others->transform().position() : from,
-                             world().random());
-    const double startTime = world().time().time;
+    const PieceFlight flight(from, others ? others->transform().position() : from, world.random());
+    const double startTime = world.time().time;
     for (bool underWay = true; underWay && flyer;) {
-      underWay = flight.Step(*flyer, world().time().time - startTime, world().time().deltaTime);
+      underWay = flight.Step(*flyer, world.time().time - startTime, world.time().deltaTime);
       co_await NextFixedStep();
     }
   }
-  world().Destroy(flyer.get());
+  world.Destroy(flyer.get());
   count.Land();
-  if (isBossLevel)
+  if (LevelFields().isBossLevel)
     BossMovement();
   else
     BothPlayerMovement();
   // The energy bar joins here with the rockets.
-  if (gameStatus() == GameState::Playing) CheckWinLose();
+  if (PlayIsOn()) CheckWinLose();
 }
 
-void LevelManager::ResetNormalValue() {
+void BattleState::ResetNormalValue() {
   if (p1Properties) p1Properties->ResetPlayer();
   if (p2Properties) p2Properties->ResetPlayer();
 }

@@ -2,11 +2,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleState.h"
+#include "battle/Flower.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -23,10 +25,12 @@ Ref<GameObject> HiddenCopy(World& world, const std::string& path, Vector3 at) {
   return copy;
 }
 
-Ref<GameObject> IdleFlower(World& world, const std::string& path, Vector3 at) {
+Ref<GameObject> IdleFlower(World& world, const std::string& path, Vector3 at,
+                           BattleListener& level) {
   GameObject* copy = world.Instantiate(path, at);
   if (copy) {
     if (auto* renderer = copy->GetComponent<SpriteRenderer>()) renderer->enabled = false;
+    if (auto* bonus = copy->GetComponent<Flower>()) bonus->WorkFor(level);
   }
   return copy;
 }
@@ -54,48 +58,50 @@ Routine HideLater(Ref<GameObject> obj) {
 
 }  // namespace
 
-Routine LevelManager::InstantiateFlower() {
+Routine BattleState::InstantiateFlower() {
   co_await WaitForSeconds(kPoolFillDelay);
-  const Vector3 at = transform().position();
+  Component& host = BattleHost();
+  World& world = host.world();
+  const Vector3 at = host.transform().position();
   for (size_t i = 0; i < flowersPool.size(); ++i) {
-    flowersPool[i] = IdleFlower(world(), flower, at);
-    if (i < StarParticles.size()) StarParticles[i] = HiddenCopy(world(), starPart, at);
+    flowersPool[i] = IdleFlower(world, flower, at, *this);
+    if (i < StarParticles.size()) StarParticles[i] = HiddenCopy(world, starPart, at);
   }
   for (Ref<GameObject>& member : hitEffectPool)
-    member = HiddenCopy(world(), FeedCandy, at);
+    member = HiddenCopy(world, FeedCandy, at);
 }
 
-GameObject* LevelManager::GetFlowerFromPool() const {
+GameObject* BattleState::GetFlowerFromPool() const {
   for (const Ref<GameObject>& member : flowersPool) {
     if (member && !Flying(member)) return member.get();
   }
   return nullptr;
 }
 
-bool LevelManager::CheckFlowerStillFly() const {
+bool BattleState::CheckFlowerStillFly() const {
   for (const Ref<GameObject>& member : flowersPool) {
     if (Flying(member)) return true;
   }
   return false;
 }
 
-GameObject* LevelManager::GetHitEffectFromPool() {
+GameObject* BattleState::GetHitEffectFromPool() {
   GameObject* effect = ShowFree(hitEffectPool);
-  if (effect) StartRoutine(HideHitEffectParticles(effect));
+  if (effect) BattleHost().StartRoutine(HideHitEffectParticles(effect));
   return effect;
 }
 
-Routine LevelManager::HideHitEffectParticles(Ref<GameObject> obj) {
+Routine BattleState::HideHitEffectParticles(Ref<GameObject> obj) {
   return HideLater(std::move(obj));
 }
 
-GameObject* LevelManager::GetStarFromPool() {
+GameObject* BattleState::GetStarFromPool() {
   GameObject* star = ShowFree(StarParticles);
-  if (star) StartRoutine(HideStarParticles(star));
+  if (star) BattleHost().StartRoutine(HideStarParticles(star));
   return star;
 }
 
-Routine LevelManager::HideStarParticles(Ref<GameObject> obj) {
+Routine BattleState::HideStarParticles(Ref<GameObject> obj) {
   return HideLater(std::move(obj));
 }
 

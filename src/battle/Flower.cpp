@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "battle/BattleListener.h"
 #include "match/ItemLookups.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 
 namespace m3 {
 
@@ -24,6 +24,15 @@ constexpr float kDepth = -15;
 constexpr float kTrailGravity = 0.1f;
 
 }  // namespace
+
+void Flower::WorkFor(BattleListener& level) {
+  level_ = &level;
+  levelHost_ = &level.BattleHost();
+}
+
+BattleListener* Flower::Level() const {
+  return levelHost_ ? level_ : nullptr;
+}
 
 SpriteRenderer* Flower::Renderer() const {
   return gameObject().GetComponent<SpriteRenderer>();
@@ -57,12 +66,10 @@ void Flower::StartFly(Vector3 pos1, bool directFly) {
 Routine Flower::FlyCor(Vector3 pos1, bool directFly) {
   co_await NextFixedStep();
   transform().SetPosition(pos1);
-  while (LevelManager::THIS && LevelManager::THIS->DragBlocked())
+  while (Level() && Level()->DragBlocked())
     co_await EndOfFrame();
 
-  LevelManager* level = LevelManager::THIS.get();
-  const std::vector<Item*> picked =
-      level ? GetRandomItems(level->world(), 1) : std::vector<Item*>{};
+  const std::vector<Item*> picked = Level() ? GetRandomItems(world(), 1) : std::vector<Item*>{};
   if (picked.empty()) {
     Rest();
     co_return;
@@ -96,7 +103,7 @@ Routine Flower::FlyCor(Vector3 pos1, bool directFly) {
 void Flower::AnimCallBack() {
   Rest();
   if (item) item->ChangeType();
-  if (LevelManager::THIS) LevelManager::THIS->DragBlocked(false);
+  if (BattleListener* level = Level()) level->DragBlocked(false);
 }
 
 }  // namespace m3

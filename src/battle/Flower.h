@@ -8,6 +8,7 @@
 
 namespace m3 {
 
+class BattleListener;
 class ParticleSystem;
 class SpriteRenderer;
 
@@ -16,6 +17,10 @@ class SpriteRenderer;
 class Flower : public Component {
  public:
   Ref<Item> item;  // the piece it flies to
+
+  // The level whose touch lock it waits for and releases: its pool's. Without one a flight ends
+  // at once.
+  void WorkFor(BattleListener& level);
 
   // Busy from now on; the piece is picked once input is free, not now.
   void StartFly(Vector3 pos1, bool directFly);
@@ -32,6 +37,11 @@ class Flower : public Component {
   ParticleSystem* Particles() const;
   // No flight or the end of one: the trail stops and the flower is free.
   void Rest();
+  // The level, while its controller exists.
+  BattleListener* Level() const;
+
+  BattleListener* level_ = nullptr;
+  Ref<Component> levelHost_;
 };
 
 }  // namespace m3

@@ -46,7 +46,7 @@ void LevelManager::gameStatus(GameState value) {
         if (isFromPause || isFromNoMatch)
           isFromPause = isFromNoMatch = false;
         else if (currentBossIdentity)
-          currentBossIdentity->MoveDownBoss();
+          currentBossIdentity->MoveDownBoss(isLargescreen);
       }
       // The opponent's search joins here with the automatic opponent.
       showHintInstruction();

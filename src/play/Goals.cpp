@@ -7,6 +7,7 @@
 #include "battle/NormalPlayerProperties.h"
 #include "board/Square.h"
 #include "match/Item.h"
+#include "match/PieceFlight.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/RectTransform.h"
 #include "play/GoalIcons.h"
 #include "play/LevelManager.h"
-#include "play/PieceFlight.h"
 
 namespace m3 {
 

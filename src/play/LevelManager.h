@@ -6,34 +6,27 @@
 #include <string_view>
 #include <vector>
 
-#include "match/MatchListener.h"
+#include "battle/BattleState.h"
 #include "match/MatchState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"
-#include "platform/render/Color.h"
-#include "platform/render/Sprite.h"
 #include "play/GameState.h"
+#include "play/GoalState.h"
 
 namespace m3 {
 
-struct AnimationEvent;
-class BossIdentity;
-class BossPower;
 class GameObject;
 class Item;
-class Label;
-class NormalPlayerProperties;
-class SkeletonAnimation;
-class Slider;
-struct TrackEntry;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
 // are defined in that subsystem's folder. The match engine is MatchState, which holds the board and
-// the level file it is built from (BoardState); the level answers it as its MatchListener.
-class LevelManager : public Component, public MatchState, public MatchListener {
+// the level file it is built from (BoardState); the characters, boss and effect pools are
+// BattleState, the score and goal panels GoalState. The level answers the match engine and the
+// battle layer as their BattleListener.
+class LevelManager : public Component, public MatchState, public BattleState, public GoalState {
  public:
   LevelManager() {
     listener = this;
@@ -67,25 +60,7 @@ class LevelManager : public Component, public MatchState, public MatchListener {
   void Reshuffling(bool value) override;
   void RemoveCoveredPiece(Item& piece) override;
 
-  // ---- Goals, score and stars (play/) ----
-
-  static inline int32_t Score = 0;
-  int32_t stars = 0;  // never drops within an attempt
-  // The score bar's star marks, shown once their threshold is reached.
-  Ref<GameObject> star1Anim;
-  Ref<GameObject> star2Anim;
-  Ref<GameObject> star3Anim;
-  // Goal panels: collect and ingredient goals (icons "Ingr1", "Ingr2"), blocks, score.
-  Ref<GameObject> ingrObject;
-  Ref<GameObject> blocksObject;
-  Ref<GameObject> scoreTargetObject;
-  // Goal icons: 1 and 2 the ingredient kinds, c + 2 the pieces of CollectItems c.
-  std::vector<SpriteRef> ingrediendSprites;
-  // Goal texts by goal kind: score, blocks, ingredient, collect.
-  std::vector<std::string> targetDiscriptions;
-  std::string popupScore;  // template of the floating score label
-  bool showPopupScores = false;
-  std::vector<Color> scoresColorsOutline;  // by piece colour, with scoresColors for the labels
+  // ---- Goals, score and stars (play/, GoalState) ----
 
   // Adds the points, updates the stars and floats a label (colour -1: the label's own).
   void PopupScore(int value, Vector3 pos, int color) override;
@@ -98,90 +73,14 @@ class LevelManager : public Component, public MatchState, public MatchListener {
   bool IsGoalComplete() const;
   bool IsGoalUnmet() const;
 
-  // ---- Characters (battle/) ----
+  // ---- Characters, boss and effect pools (battle/, BattleState) ----
 
-  // The roster stands under NormalPlayersParent; each level shows two of them at the anchors.
-  Ref<GameObject> NormalPlayersParent;
-  std::vector<Ref<SkeletonAnimation>> NormalPlayers;
-  Ref<GameObject> position1;
-  Ref<GameObject> position2;
-  Ref<SkeletonAnimation> player1Skeleton;
-  Ref<SkeletonAnimation> player2Skeleton;
-  // The chosen pair; goal pieces fly to their mouths.
-  Ref<NormalPlayerProperties> p1Properties;
-  Ref<NormalPlayerProperties> p2Properties;
-  Ref<GameObject> TopNormal1;  // top backgrounds of ordinary levels
-  Ref<GameObject> TopNormal2;
-  std::vector<Ref<GameObject>> TopBossBg;
-  Ref<GameObject> others;  // where destroyed non-goal pieces fly
-  std::vector<int> uniquNumbers;
-  // Chooses, places and shows two characters: every ordinary level's preparation.
-  void SetUpCharacters();
-  void HideAllNormalPlayers();
-  // Two distinct integers in [min, max), appended to uniquNumbers, which is returned; the caller
-  // clears it.
-  std::vector<int>& UniqueRandomInt(int min, int max);
-  void CharacterMovement1();
-  void CharacterMovement2();
-  void BothPlayerMovement();
-  void Player1Idle();
-  void Player2Idle();
-  void PlayIdleBoth();
-  void FlyTheCandy(GameObject& piece, bool isSpecial) override;
-  Routine StartAnimateOthers(Ref<GameObject> flyer);
-  void ResetNormalValue();
-
-  // ---- Boss (battle/) ----
-
-  Ref<Slider> bossHealthBar;  // fills with damage
-  int bossTotalHealth = 100;
-  int healthInText = 0;  // health left
-  Ref<Label> healthBarTextview;
-  Ref<BossPower> bossPowerScript;
-  Ref<GameObject> BossPlayersParent;
-  std::vector<Ref<SkeletonAnimation>> BossPlayers;
-  Ref<BossIdentity> currentBossIdentity;
-  Ref<SkeletonAnimation> currentBossSkel;
-  // Draws a boss, gives it the level's health and shows it: every boss level's preparation.
-  void SetUpBoss();
-  void HideAllBossPlayer();
-  void SetBossLevelParams(int level);
-  // One arriving piece.
-  void BossMovement();
-  void ReduceHealth(int health);
-  void BossIdle();
-  void BossAttack();
-  void StartAnimation(const TrackEntry& entry);
-  void HandleEvent(const TrackEntry& entry, const AnimationEvent& event);
-  void EndAnimation(const TrackEntry& entry);
-  void shakePlatform();
-  void HideCrackScreen();
-  void BossEntry();
-  void BossLoseAnimation();
-  void ResetBossValue();
-
-  // ---- Effect pools (battle/) ----
-
-  // Members are made once, 3 s after the controller starts, and reused; until then every handle
-  // is empty and no lookup finds a free member. A flower is busy while its sprite renderer is
-  // enabled, a star or a hit effect while it is shown.
-  std::vector<Ref<GameObject>> flowersPool = std::vector<Ref<GameObject>>(20);
-  std::vector<Ref<GameObject>> StarParticles = std::vector<Ref<GameObject>>(20);
-  std::vector<Ref<GameObject>> hitEffectPool = std::vector<Ref<GameObject>>(15);
-  std::string flower;  // the members' templates
-  std::string starPart;
-  std::string FeedCandy;
-  RoutineHandle FlowerGenerator;
-  Routine InstantiateFlower();
-  // The first free flower, left as it is; none while all fly.
-  GameObject* GetFlowerFromPool() const;
-  bool CheckFlowerStillFly() const;
-  // The first free effect, shown and hidden again 1 s later; none while all are in use. The
-  // caller places it.
-  GameObject* GetHitEffectFromPool();
-  Routine HideHitEffectParticles(Ref<GameObject> obj);
-  GameObject* GetStarFromPool() override;
-  Routine HideStarParticles(Ref<GameObject> obj);
+  // What the battle asks of its level.
+  Component& BattleHost() override { return *this; }
+  LevelFileFields& LevelFields() override { return *this; }
+  int& FlightsUnderWay() override { return flightsUnderWay; }
+  int LevelNumber() const override { return currentLevel; }
+  bool LargeScreen() const override { return isLargescreen; }
 
   // ---- Level state (play/) ----
 
@@ -237,7 +136,6 @@ class LevelManager : public Component, public MatchState, public MatchListener {
   void ShowHint();
 
   // Limits, win and failure.
-  bool bossWin = false;
   int32_t passLevelCounter = 0;  // wins since the controller started
   RoutineHandle LevelRoutine;    // the pending result follow-up
   Ref<GameObject> AnimationScreen;
@@ -293,12 +191,6 @@ class LevelManager : public Component, public MatchState, public MatchListener {
   bool BackKey();
   // A press on a piece starts its drag unless the board is locked; a release ends it.
   void TouchStep();
-
-  // The battle layer's delayed calls.
-  void RegisterBattleOperations();
-
-  // Bosses whose animation handlers are attached, so a boss drawn again gets them once.
-  std::vector<Ref<SkeletonAnimation>> bossesListenedTo_;
 };
 
 }  // namespace m3

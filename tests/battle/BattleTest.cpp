@@ -367,6 +367,26 @@ TEST_F(Battle, TheBossDropsInWhenPlayStartsButNotWhenPlayResumes) {
   EXPECT_FALSE(level.isFromPause);
 }
 
+TEST_F(Battle, OnATallScreenTheCharactersAndTheBossStandHigher) {
+  AddCharacter(Facing::Forward);
+  AddCharacter(Facing::Forward);
+  AddBoss();
+  for (const auto& [tall, height] : {std::pair{false, 210.0f}, {true, 250.0f}}) {
+    SCOPED_TRACE(tall ? "tall" : "not tall");
+    level.isLargescreen = tall;
+    level.currentLevel = 1;
+    level.SetUpCharacters();
+    EXPECT_EQ(level.player1Skeleton->transform().localPosition().y, height);
+    EXPECT_EQ(level.player2Skeleton->transform().localPosition().y, height);
+    level.ResetNormalValue();
+    BossIdentity& boss = SetUpBossLevel(3, 30);
+    boss.ResetBossPosition();
+    level.gameStatus(GameState::Playing);
+    t.RunFor(0.6);
+    EXPECT_EQ(boss.transform().localPosition().y, height);
+  }
+}
+
 TEST_F(Battle, ABossLevelWithoutAHealthEntryGetsTheDefaultHealth) {
   AddBoss();
   level.bossPowerScript->BossHealth.clear();

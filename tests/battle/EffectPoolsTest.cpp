@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "battle/BirdAnimation.h"
 #include "match/Item.h"
 #include "platform/GameObject.h"
@@ -75,15 +76,15 @@ TEST(EffectPools, EmptyUntilThreeSecondsAfterTheStartThenFullAndIdle) {
 TEST(EffectPools, EffectsAreHandedOutInOrderUntilNoneIsFreeAndEachHidesOneSecondLater) {
   struct Case {
     const char* pool;
-    GameObject* (LevelManager::*take)();
-    std::vector<Ref<GameObject>> LevelManager::*members;
+    GameObject* (BattleState::*take)();
+    std::vector<Ref<GameObject>> BattleState::*members;
   };
   DestructionBoard board;
   FillPools(board);
   LevelManager& level = board.level();
   for (const Case& c :
-       {Case{"hit effects", &LevelManager::GetHitEffectFromPool, &LevelManager::hitEffectPool},
-        Case{"stars", &LevelManager::GetStarFromPool, &LevelManager::StarParticles}}) {
+       {Case{"hit effects", &BattleState::GetHitEffectFromPool, &BattleState::hitEffectPool},
+        Case{"stars", &BattleState::GetStarFromPool, &BattleState::StarParticles}}) {
     SCOPED_TRACE(c.pool);
     const std::vector<Ref<GameObject>>& pool = level.*c.members;
     const size_t early = pool.size() / 2;

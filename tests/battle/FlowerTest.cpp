@@ -84,6 +84,27 @@ TEST(FlowerSpeed, FiftyUnitsASecondWhenDirectOtherwiseFive) {
   }
 }
 
+TEST(FlowerLevel, WaitsForAndReleasesTheLockOfItsPoolsLevelWhenAnotherStartedLater) {
+  DestructionBoard own;
+  own.LayOut("0");
+  own.test().RunFor(3.1);
+  Flower& flower = *own.level().GetFlowerFromPool()->GetComponent<Flower>();
+  DestructionBoard later;  // its controller starts last
+  later.level().DragBlocked(true);
+  own.level().DragBlocked(true);
+  flower.StartFly({3, 0, 0}, true);
+  own.test().RunFor(1);
+  EXPECT_FALSE(flower.item);
+
+  own.level().DragBlocked(false);
+  own.test().RunFrames(1);
+  ASSERT_EQ(flower.item.get(), own.PieceAt(0, 0));
+  own.level().DragBlocked(true);  // as a cascade would
+  ASSERT_TRUE(own.test().RunUntil([&] { return !own.level().CheckFlowerStillFly(); }, 1));
+  EXPECT_FALSE(own.level().DragBlocked());
+  EXPECT_TRUE(later.level().DragBlocked());
+}
+
 TEST_F(FlowerFlight, FreesItselfWhenNoPlainPieceIsLeft) {
   Flower& flower = Ready("1h 2v/3p B");
   const Vector3 from{-2, 1, 0};

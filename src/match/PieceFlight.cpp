@@ -1,4 +1,4 @@
-#include "play/PieceFlight.h"
+#include "match/PieceFlight.h"
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"

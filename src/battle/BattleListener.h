@@ -8,8 +8,8 @@ class Component;
 struct LevelFileFields;
 
 // What the battle layer asks of the level it stands in, beyond what the match engine asks: where
-// its routines and delayed calls run, the level's number, file and screen, the flights the result
-// waits for, and the result check once a piece has arrived.
+// its routines and delayed calls run, the level's number, file and screen, and the flights the
+// result waits for. A piece arriving at the boss asks for the result check the engine also uses.
 class BattleListener : public MatchListener {
  public:
   // The component the battle's routines and delayed calls run on, in the world it plays in.
@@ -21,7 +21,6 @@ class BattleListener : public MatchListener {
   virtual int LevelNumber() const = 0;
   // A tall screen puts the characters and the boss higher.
   virtual bool LargeScreen() const = 0;
-  virtual void CheckWinLose() = 0;
 
  protected:
   ~BattleListener() = default;

@@ -52,6 +52,12 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     if (file.HasProblems()) return 1;
   }
   const bool measuring = options.screenshot || options.frames || options.benchFrames;
+  // Screenshots and frame benchmarks play no sound. A run of a number of frames does, as the game
+  // starts so, and is how its start-up is measured.
+  const bool silent = options.screenshot || options.benchFrames;
+  // Made on a thread of its own from the start, so that nothing waits for it.
+  auto sounds = silent ? nullptr : std::make_unique<PendingSoundKit>();
+  if (sounds) sounds->SynthesiseOnThread();
   WindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;
@@ -70,14 +76,14 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     return RunHeadlessDemo(services, seed, std::cout);
   }
 
-  // Screenshots and benchmarks play no sound; without a sound device the game plays silently.
-  const std::unique_ptr<SdlAudio> audio = measuring ? nullptr : SdlAudio::Open();
+  // Without a sound device the game plays silently.
+  const std::unique_ptr<SdlAudio> audio = silent ? nullptr : SdlAudio::Open();
   SilentAudio silence;
   services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
+  if (!audio) sounds.reset();  // stops the synthesis: nothing would play it
 
   SpriteLibrary sprites;
   PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
-  const std::unique_ptr<SoundKit> sounds = audio ? std::make_unique<SoundKit>() : nullptr;
   services.renderer = &app->renderer();
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());

@@ -135,7 +135,7 @@ bool SamePair(const SwapOrder& a, const SwapOrder& b) {
 }  // namespace
 
 Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
-  PaintArtKit(sprites_, kPieceSize);
+  SizeArtKit(sprites_, kPieceSize);
   level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
 }
 

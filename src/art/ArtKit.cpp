@@ -90,7 +90,9 @@ std::vector<std::string> AllSprites() {
 
 namespace m3 {
 
-void PaintArtKit(SpriteLibrary& library, int pieceSize) {
+namespace {
+
+art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::SpriteJobs jobs;
   art::AddPieces(jobs, pieceSize);
   art::AddBoard(jobs, pieceSize);
@@ -98,7 +100,17 @@ void PaintArtKit(SpriteLibrary& library, int pieceSize) {
   art::AddEffects(jobs, pieceSize);
   art::AddTutorial(jobs, pieceSize);
   art::AddCharacters(jobs, pieceSize);
-  jobs.Run(library);
+  return jobs;
+}
+
+}  // namespace
+
+void PaintArtKit(SpriteLibrary& library, int pieceSize) {
+  ArtKitJobs(pieceSize).Run(library);
+}
+
+void SizeArtKit(SpriteLibrary& library, int pieceSize) {
+  ArtKitJobs(pieceSize).RunSizesOnly(library);
 }
 
 }  // namespace m3

@@ -122,5 +122,8 @@ namespace m3 {
 // Paints every sprite of the game into `library`; `pieceSize` is a piece's side in pixels, and
 // every other sprite keeps its proportion to it.
 void PaintArtKit(SpriteLibrary& library, int pieceSize = 128);
+// The same sprites, each with its size and without pixels (an image of no bytes), for runs that
+// draw nothing: the layout and the colliders that follow the sprites' sizes come out the same.
+void SizeArtKit(SpriteLibrary& library, int pieceSize = 128);
 
 }  // namespace m3

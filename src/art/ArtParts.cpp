@@ -33,19 +33,22 @@ void SpriteJobs::Add(std::string name, float pixelsPerUnit, std::function<Canvas
   });
 }
 
+void SpriteJobs::RunJob(size_t index, std::vector<SpriteRef>& painted) const {
+  jobs_[index]([&](std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->image = std::make_shared<const Image>(canvas.ToImage());
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    painted.push_back(std::move(sprite));
+  });
+}
+
 void SpriteJobs::Run(SpriteLibrary& library) const {
   std::vector<std::vector<SpriteRef>> painted(jobs_.size());
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t i = next++; i < jobs_.size(); i = next++) {
-      jobs_[i]([&](std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = std::string(name);
-        sprite->image = std::make_shared<const Image>(canvas.ToImage());
-        sprite->pixelsPerUnit = pixelsPerUnit;
-        painted[i].push_back(std::move(sprite));
-      });
-    }
+    for (size_t i = next++; i < jobs_.size(); i = next++)
+      RunJob(i, painted[i]);
   };
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) - 1;
   std::vector<std::thread> threads;
@@ -58,6 +61,15 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
     for (SpriteRef& sprite : sprites)
       library.Add(std::move(sprite));
   }
+}
+
+void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
+  const Canvas::SizesOnly sizesOnly;
+  std::vector<SpriteRef> sprites;
+  for (size_t i = 0; i < jobs_.size(); ++i)
+    RunJob(i, sprites);
+  for (SpriteRef& sprite : sprites)
+    library.Add(std::move(sprite));
 }
 
 Shape PaintBody(Canvas& canvas, const Shape& outline, Color base, float rim) {

@@ -32,8 +32,13 @@ class SpriteJobs {
   void Add(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
   // Paints every job and adds the sprites to `library` in the order the jobs were added.
   void Run(SpriteLibrary& library) const;
+  // The same sprites with their sizes and no pixels (Canvas::SizesOnly), on this thread.
+  void RunSizesOnly(SpriteLibrary& library) const;
 
  private:
+  // Runs job `index`, keeping what it emits in `painted`.
+  void RunJob(size_t index, std::vector<SpriteRef>& painted) const;
+
   std::vector<Job> jobs_;
 };
 

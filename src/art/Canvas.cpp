@@ -34,13 +34,25 @@ uint8_t Byte(float value) {
   return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+// Set by Canvas::SizesOnly.
+thread_local bool tSizesOnly = false;
+
 }  // namespace
+
+Canvas::SizesOnly::SizesOnly() : before_(tSizesOnly) {
+  tSizesOnly = true;
+}
+
+Canvas::SizesOnly::~SizesOnly() {
+  tSizesOnly = before_;
+}
 
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
+      painting_(!tSizesOnly),
       origin_{width / 2.0f, height / 2.0f},
-      pixels_(static_cast<size_t>(width) * height * 4, 0.0f) {}
+      pixels_(painting_ ? static_cast<size_t>(width) * height * 4 : 0, 0.0f) {}
 
 void Canvas::SetView(Vector2 origin, float pixelsPerUnit) {
   origin_ = origin;
@@ -62,6 +74,7 @@ Vector2 Canvas::UnitAt(int x, int y) const {
 }
 
 Shape Canvas::Baked(const Shape& shape) const {
+  if (!painting_) return shape;
   // Far enough out for the softest shadow drawn from a baked shape.
   const PixelSpan span = Span(shape.bounds(), 0.25f * pixelsPerUnit_ + 2);
   const int columns = span.x1 - span.x0;
@@ -93,6 +106,7 @@ Shape Canvas::Baked(const Shape& shape) const {
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, Blend blend, float softness) {
+  if (!painting_) return;
   const float ramp = 1 + softness * pixelsPerUnit_;  // pixels from clear to covered
   const FillJob job{shape, paint, blend, ramp, softness > 0, Span(shape.bounds(), ramp)};
   for (int y = job.span.y0; y < job.span.y1; y += kTile) {
@@ -139,6 +153,12 @@ void Canvas::FillTile(const FillJob& job, int left, int top, int size) {
 }
 
 Image Canvas::ToImage() const {
+  if (!painting_) {
+    Image size;
+    size.width = width_;
+    size.height = height_;
+    return size;
+  }
   Image image(width_, height_);
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     const float alpha = std::clamp(pixels_[i + 3], 0.0f, 1.0f);

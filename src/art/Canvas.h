@@ -18,6 +18,19 @@ enum class Blend {
 // (0, 0) sits and how many pixels make one unit; y grows downwards).
 class Canvas {
  public:
+  // While one lives, the canvases made on its thread keep their size and paint nothing: for
+  // runs that draw nothing but lay out by the sprites' sizes.
+  class SizesOnly {
+   public:
+    SizesOnly();
+    ~SizesOnly();
+    SizesOnly(const SizesOnly&) = delete;
+    SizesOnly& operator=(const SizesOnly&) = delete;
+
+   private:
+    bool before_;
+  };
+
   Canvas(int width, int height);
 
   // Unit (0, 0) at `origin` (pixels from the top left), `pixelsPerUnit` pixels to a unit.
@@ -33,6 +46,7 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Of a canvas made under SizesOnly: the size, without pixels.
   Image ToImage() const;
 
  private:
@@ -54,6 +68,7 @@ class Canvas {
 
   int width_;
   int height_;
+  bool painting_;
   Vector2 origin_;
   float pixelsPerUnit_ = 1;
   std::vector<float> pixels_;  // premultiplied r, g, b, a

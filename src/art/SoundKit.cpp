@@ -18,8 +18,9 @@ AudioClipRef MakeClip(std::string name, synth::Samples samples) {
 
 }  // namespace
 
-SoundKit::SoundKit() {
+SoundKit::SoundKit(const std::stop_token& stop) {
   for (const SoundRecipe& recipe : SoundEffectRecipes()) {
+    if (stop.stop_requested()) return;
     if (recipe.variants == 0) {
       clips_.emplace(recipe.name, MakeClip(std::string(recipe.name), recipe.make(0)));
       continue;
@@ -52,6 +53,27 @@ const AudioClipRef& SoundKit::Music(MusicPiece piece) {
   const auto index = static_cast<size_t>(piece);
   if (!music_[index]) music_[index] = MakeClip(kNames[index], ComposeMusic(piece));
   return music_[index];
+}
+
+void PendingSoundKit::SynthesiseOnThread() {
+  synthesis_ = std::jthread([this](const std::stop_token& stop) {
+    auto kit = std::make_shared<SoundKit>(stop);
+    for (MusicPiece piece : {MusicPiece::Map, MusicPiece::Level, MusicPiece::Boss}) {
+      if (stop.stop_requested()) return;
+      kit->Music(piece);
+    }
+    if (!stop.stop_requested()) Deliver(std::move(kit));
+  });
+}
+
+void PendingSoundKit::Deliver(std::shared_ptr<SoundKit> kit) {
+  const std::lock_guard lock(mutex_);
+  kit_ = std::move(kit);
+}
+
+std::shared_ptr<SoundKit> PendingSoundKit::Ready() const {
+  const std::lock_guard lock(mutex_);
+  return kit_;
 }
 
 }  // namespace m3

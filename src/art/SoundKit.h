@@ -2,8 +2,12 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "art/SoundMusic.h"
@@ -15,7 +19,8 @@ namespace m3 {
 // each music loop when it is first asked for. The same every time: noise comes from fixed seeds.
 class SoundKit {
  public:
-  SoundKit();
+  // Stops between sounds once `stop` is asked; such a kit lacks sounds and is for nobody.
+  explicit SoundKit(const std::stop_token& stop = {});
 
   // A clip by name: a single effect ("click") or an entry of a list ("swish1"). Null, with a log
   // line, when there is none.
@@ -33,6 +38,31 @@ class SoundKit {
   std::map<std::string, AudioClipRef, std::less<>> clips_;
   std::map<std::string, std::vector<AudioClipRef>, std::less<>> lists_;
   std::array<AudioClipRef, 3> music_;
+};
+
+// A sound kit that is there at once (tests, tools) or being made on a thread of its own, so that
+// the first frame does not wait for it. The game asks for it every frame until it is handed over.
+class PendingSoundKit {
+ public:
+  // Nothing yet: Deliver or SynthesiseOnThread brings the kit.
+  PendingSoundKit() = default;
+  explicit PendingSoundKit(std::shared_ptr<SoundKit> kit) : kit_(std::move(kit)) {}
+  // Stops the synthesis that is still going and waits for its thread.
+  ~PendingSoundKit() = default;
+  PendingSoundKit(const PendingSoundKit&) = delete;
+  PendingSoundKit& operator=(const PendingSoundKit&) = delete;
+
+  // Makes every sound effect and music loop on a new thread, then delivers them.
+  void SynthesiseOnThread();
+  void Deliver(std::shared_ptr<SoundKit> kit);
+  // The kit once delivered, else null; never waits.
+  std::shared_ptr<SoundKit> Ready() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<SoundKit> kit_;
+  // Last, so that it is stopped and joined before the rest goes.
+  std::jthread synthesis_;
 };
 
 }  // namespace m3

@@ -46,6 +46,12 @@ FileRead Resources::LoadTextUpTo(std::string_view name, uintmax_t maxBytes) cons
   return read;
 }
 
+bool Resources::Has(std::string_view name) const {
+  std::error_code error;
+  return StaysInside(name) &&
+         std::filesystem::is_regular_file(folder_ / (std::string(name) + ".txt"), error);
+}
+
 std::filesystem::path Resources::Locate(const std::filesystem::path& executable,
                                         const std::optional<std::filesystem::path>& setting) {
   if (setting && !setting->empty()) return *setting;

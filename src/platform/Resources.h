@@ -21,6 +21,8 @@ class Resources {
   // As LoadText for a resource that may hold at most maxBytes: a larger one is not read, and its
   // caller, which knows what the bound is for, says so.
   FileRead LoadTextUpTo(std::string_view name, uintmax_t maxBytes) const;
+  // Whether there is a resource by that name, without reading it or writing to the log.
+  bool Has(std::string_view name) const;
   const std::filesystem::path& folder() const { return folder_; }
 
   // The --assets flag when given, else the MATCH3_ASSETS environment variable, else the folder

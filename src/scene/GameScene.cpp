@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "art/ArtKit.h"
-#include "board/LevelRanges.h"
 #include "menus/AnimationManager.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -49,12 +48,11 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
 }
 
 // Level files are numbered from 1 without gaps; the map has a button for each, even for a file
-// too large to be read, which opening the level then refuses.
+// that does not read, which opening the level then refuses. Counted without reading them, so the
+// one after the last leaves no line in the log.
 int ShippedLevels(const World& world) {
   int count = 0;
-  while (world.resources()
-             .LoadTextUpTo(fmt::format("Levels/{}", count + 1), kLargestLevelFile)
-             .outcome != FileRead::Outcome::Unreadable)
+  while (world.resources().Has(fmt::format("Levels/{}", count + 1)))
     ++count;
   return count;
 }
@@ -89,19 +87,16 @@ void RegisterRatePopup(World& world, const SpriteLibrary& sprites) {
 
 }  // namespace
 
-void GameScene::Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+void GameScene::Register(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                          GameSceneSettings settings) {
   world.RegisterScene(kName, [&sprites, sounds, settings](World& built) {
     BuildGameScene(built, sprites, sounds, settings);
   });
 }
 
-LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                              GameSceneSettings settings) {
-  if (sounds) {
-    CreateSoundBase(world, *sounds);
-    CreateMusicBase(world, *sounds);
-  }
+  if (sounds) CreateSoundBank(world, *sounds);
   world.CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& cameraObject = world.CreateObject("Main Camera");
   cameraObject.SetTag(Camera::kMainCameraTag);

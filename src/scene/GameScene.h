@@ -6,7 +6,7 @@
 namespace m3 {
 
 class LevelManager;
-class SoundKit;
+class PendingSoundKit;
 class SpriteLibrary;
 class World;
 
@@ -24,13 +24,14 @@ class GameScene {
   // What the camera shows behind the map and the board.
   static constexpr Color kBackground = Color::FromBytes(40, 32, 78);
 
-  // Registers the scene. `sprites` must be painted already; without `sounds` the game is silent.
-  static void Register(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+  // Registers the scene. `sprites` must be painted already; without `sounds` the game is silent,
+  // and with them it is silent until they are ready.
+  static void Register(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                        GameSceneSettings settings = {});
 };
 
 // Builds the scene's objects into the running scene; the controller is THIS.
-LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, SoundKit* sounds,
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                              GameSceneSettings settings = {});
 
 }  // namespace m3

@@ -1,5 +1,7 @@
 #include "scene/SoundBank.h"
 
+#include <memory>
+
 #include "art/SoundKit.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -9,8 +11,9 @@
 
 namespace m3 {
 
-SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
-  auto& bank = world.CreateObject("SoundBase").AddComponent<SoundBase>();
+namespace {
+
+void FillSoundBase(SoundBase& bank, const SoundKit& kit) {
   bank.click = kit.Find("click");
   bank.swish = kit.List("swish");
   bank.drop = kit.List("drop");
@@ -35,15 +38,53 @@ SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
   bank.colorBombExpl = kit.Find("colorBombExpl");
   bank.FireThrow = kit.Find("FireThrow");
   bank.GlassBreak = kit.Find("GlassBreak");
+}
+
+std::vector<AudioClipRef> MusicEntries(SoundKit& kit) {
+  return {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
+          kit.Music(MusicPiece::Boss)};
+}
+
+// Rides on the sound bank and hands the kit over to it and to the music player once it is made.
+class SoundKitHandover : public Component {
+ public:
+  SoundKitHandover(PendingSoundKit& pending, MusicBase& player)
+      : pending_(pending), player_(&player) {}
+
+ protected:
+  void Awake() override { TryHandOver(); }
+  void Update() override {
+    if (!handedOver_) TryHandOver();
+  }
+
+ private:
+  void TryHandOver() {
+    const std::shared_ptr<SoundKit> kit = pending_.Ready();
+    if (!kit) return;
+    handedOver_ = true;
+    if (auto* bank = gameObject().GetComponent<SoundBase>()) FillSoundBase(*bank, *kit);
+    if (player_) player_->SetMusic(MusicEntries(*kit));
+  }
+
+  PendingSoundKit& pending_;
+  Ref<MusicBase> player_;
+  bool handedOver_ = false;
+};
+
+}  // namespace
+
+SoundBase& CreateSoundBase(World& world, const SoundKit& kit) {
+  auto& bank = world.CreateObject("SoundBase").AddComponent<SoundBase>();
+  FillSoundBase(bank, kit);
   return bank;
 }
 
-MusicBase& CreateMusicBase(World& world, SoundKit& kit) {
+void CreateSoundBank(World& world, PendingSoundKit& kit) {
+  GameObject& bank = world.CreateObject("SoundBase");
+  bank.AddComponent<SoundBase>();
   // The music switch finds the player by this name.
   auto& player = world.CreateObject(kMusicPlayer).AddComponent<MusicBase>();
-  player.music = {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
-                  kit.Music(MusicPiece::Boss)};
-  return player;
+  bank.AddComponent<SoundKitHandover>(kit, player);
 }
 
 }  // namespace m3

@@ -2,14 +2,16 @@
 
 namespace m3 {
 
-class MusicBase;
+class PendingSoundKit;
 class SoundBase;
 class SoundKit;
 class World;
 
 // The sound bank "SoundBase" with every clip taken from the synthesised kit.
 SoundBase& CreateSoundBase(World& world, const SoundKit& kit);
-// The music player "MusicBase" with the map, level and boss loops as entries 0, 2 and 3.
-MusicBase& CreateMusicBase(World& world, SoundKit& kit);
+// It and the music player "MusicBase" (the map, level and boss loops as entries 0, 2 and 3),
+// silent until the kit is ready: they are filled on the first frame that finds it there (at once
+// when it is). A sound asked for before is skipped; the music asked for starts then.
+void CreateSoundBank(World& world, PendingSoundKit& kit);
 
 }  // namespace m3

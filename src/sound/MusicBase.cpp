@@ -22,14 +22,24 @@ void MusicBase::Awake() {
 
 void MusicBase::PlayLoop(size_t index) {
   Stop();
-  if (!audioSource || index >= music.size() || !music[index]) return;
+  if (!audioSource) return;
+  if (index >= music.size() || !music[index]) {
+    waiting_ = index;
+    return;
+  }
   audioSource->loop = true;
   audioSource->clip = music[index];
   audioSource->Play();
 }
 
 void MusicBase::Stop() {
+  waiting_.reset();
   if (audioSource) audioSource->Stop();
+}
+
+void MusicBase::SetMusic(std::vector<AudioClipRef> clips) {
+  music = std::move(clips);
+  if (waiting_) PlayLoop(*waiting_);
 }
 
 }  // namespace m3

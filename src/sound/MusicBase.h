@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -19,12 +20,18 @@ class MusicBase : public Component {
   std::vector<AudioClipRef> music;
   AudioSource* audioSource = nullptr;
 
-  // Stops what plays and loops entry `index` from its start; nothing for an entry not there.
+  // Stops what plays and loops entry `index` from its start. An entry not there yet starts when
+  // SetMusic brings it, unless something else is asked for first.
   void PlayLoop(size_t index);
   void Stop();
+  // The music made after the player: the loop asked for and missing so far starts.
+  void SetMusic(std::vector<AudioClipRef> clips);
 
  protected:
   void Awake() override;
+
+ private:
+  std::optional<size_t> waiting_;  // the entry asked for before it was there
 };
 
 }  // namespace m3

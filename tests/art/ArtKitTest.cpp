@@ -174,5 +174,25 @@ TEST_F(ArtKitTest, PaintingIsDeterministic) {
   }
 }
 
+// Runs that draw nothing size the kit instead: every sprite is there with the painted one's size
+// and scale, so layout and colliders come out the same, and not one pixel is painted or kept.
+TEST_F(ArtKitTest, ASizedKitHasEveryPaintedSizeAndNoPixels) {
+  SpriteLibrary sized;
+  SizeArtKit(sized);
+  ASSERT_EQ(sized.size(), library_->size());
+  for (const auto& [name, sprite] : library_->all()) {
+    ASSERT_TRUE(sized.Has(name)) << name;
+    const Sprite& measured = *sized.Find(name);
+    EXPECT_EQ(measured.pixelSize(), sprite->pixelSize()) << name;
+    EXPECT_EQ(measured.pixelsPerUnit, sprite->pixelsPerUnit) << name;
+    EXPECT_EQ(measured.pivot, sprite->pivot) << name;
+    EXPECT_TRUE(measured.image->rgba.empty()) << name;
+  }
+  // Painting after sizing on the same thread paints again.
+  SpriteLibrary painted;
+  PaintArtKit(painted, 32);
+  EXPECT_FALSE(painted.Find(art::kPanel)->image->rgba.empty());
+}
+
 }  // namespace
 }  // namespace m3

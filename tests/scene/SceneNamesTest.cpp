@@ -50,7 +50,7 @@ class SceneNamesTest : public ::testing::Test {
     std::ofstream(assets_.path() / "Levels" / "1.txt") << "SIZE 1/1\n";
     SoundBase::Instance = nullptr;
     MusicBase::Instance = nullptr;
-    static SoundKit sounds;
+    static PendingSoundKit sounds(std::make_shared<SoundKit>());
     BuildGameScene(world(), test::PaintedArt(), &sounds);
     CollectObjects(world().roots(), objects_);
   }
@@ -152,6 +152,15 @@ TEST_P(AwaitedName, IsNotInTheGameSceneYet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneNames, AwaitedName, ::testing::ValuesIn(kAwaited));
+
+// The map counts the level files without reading past the last: the start's log has no line
+// about a level that is not there.
+TEST_F(SceneNamesTest, TheMapHasAButtonForEachLevelFileAndAsksForNoOther) {
+  EXPECT_TRUE(Resolves({kMapLevelButtons, Numbered(kMapLevelButtonPrefix, 1)}));
+  EXPECT_FALSE(Resolves({kMapLevelButtons, Numbered(kMapLevelButtonPrefix, 2)}));
+  for (const std::string& line : test_.log().lines())
+    EXPECT_EQ(line.find("Cannot load resource Levels/"), std::string::npos) << line;
+}
 
 TEST_F(SceneNamesTest, TheSceneIsTheOneTheMenusAskFor) {
   EXPECT_STREQ(GameScene::kName, kGameSceneName);

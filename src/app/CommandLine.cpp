@@ -11,7 +11,7 @@ namespace {
 enum class Outcome { NotCommon, Taken, Failed };
 
 template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
+std::optional<T> ParseNumber(std::string_view text) {
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -42,7 +42,7 @@ Outcome ParseCommonFlag(std::span<const std::string_view> arguments, size_t& i,
       return Outcome::Failed;
     }
     const std::string_view text = arguments[++i];
-    options.seed = WholeNumber<uint64_t>(text);
+    options.seed = ParseNumber<uint64_t>(text);
     if (!options.seed) {
       error = fmt::format("--seed needs a whole number, not '{}'", text);
       return Outcome::Failed;
@@ -56,9 +56,10 @@ Outcome ParseCommonFlag(std::span<const std::string_view> arguments, size_t& i,
 constexpr int kSmallestWindow = 64;
 constexpr int kLargestWindow = 16384;
 constexpr int kMostFrames = 1'000'000;
+constexpr double kLongestBenchWait = 3600;
 
 std::optional<int> WindowSide(std::string_view text) {
-  const auto side = WholeNumber<int>(text);
+  const auto side = ParseNumber<int>(text);
   return side && *side >= kSmallestWindow && *side <= kLargestWindow ? side : std::nullopt;
 }
 
@@ -87,6 +88,7 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
     parsed.error = std::move(message);
     return parsed;
   };
+  bool benchAfterGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const Outcome outcome = ParseCommonFlag(arguments, i, options.common, parsed.error);
@@ -119,15 +121,26 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       options.screenshots = std::filesystem::path(arguments[++i]);
     } else if (argument == "--frames" || argument == "--bench-frames") {
       const std::string_view text = hasValue ? arguments[++i] : "";
-      const auto count = WholeNumber<int>(text);
+      const auto count = ParseNumber<int>(text);
       if (!count || *count < 1 || *count > kMostFrames) {
         return fail(fmt::format("{} needs a number of frames from 1 to {}, not '{}'", argument,
                                 kMostFrames, text));
       }
       (argument == "--frames" ? options.frames : options.benchFrames) = count;
+    } else if (argument == "--bench-after") {
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      const auto seconds = ParseNumber<double>(text);
+      if (!seconds || !(*seconds >= 0 && *seconds <= kLongestBenchWait)) {
+        return fail(fmt::format("--bench-after needs seconds from 0 to {}, not '{}'",
+                                kLongestBenchWait, text));
+      }
+      options.benchAfterSeconds = *seconds;
+      benchAfterGiven = true;
+    } else if (argument == "--bench-redraw") {
+      options.benchRedraw = true;
     } else if (argument == "--level") {
       const std::string_view text = hasValue ? arguments[++i] : "";
-      options.level = WholeNumber<int>(text);
+      options.level = ParseNumber<int>(text);
       if (!options.level || *options.level < 1)
         return fail(fmt::format("--level needs a level number from 1, not '{}'", text));
     } else if (argument.starts_with("-")) {
@@ -138,6 +151,10 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
   }
   if (options.frames && options.benchFrames) {
     return fail("--frames and --bench-frames do not go together");
+  }
+  if ((benchAfterGiven || options.benchRedraw) && !options.benchFrames) {
+    return fail(fmt::format("{} goes with --bench-frames",
+                            benchAfterGiven ? "--bench-after" : "--bench-redraw"));
   }
   if (options.headless &&
       (options.screenshot || options.screenshots || options.frames || options.benchFrames)) {
@@ -178,8 +195,12 @@ std::string GameOptionsHelp() {
          "  --screenshot FILE    write a PNG of the window after the last frame\n"
          "  --screenshots DIR    F12 writes a PNG of the window into DIR (shot-001.png, ...)\n"
          "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
-         "  --bench-frames N     run N frames as fast as possible, then print the median and\n"
-         "                       95th-percentile frame times\n"
+         "  --bench-frames N     run N frames as fast as possible, then print the count, the\n"
+         "                       median and the 95th-percentile time of the drawn frames\n"
+         "                       and of those skipped (no pixel changed)\n"
+         "  --bench-after S      with --bench-frames: start measuring after S seconds of\n"
+         "                       game time (say, once a level's board is in play)\n"
+         "  --bench-redraw       with --bench-frames: draw every frame, the worst case\n"
          "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
          "  --dev                let the developer keys act: in a level Space reshuffles,\n"
          "                       W wins, L leaves one move or second, M fails; U gives\n"

@@ -43,6 +43,8 @@ struct GameOptions {
   std::optional<std::filesystem::path> screenshots;  // --screenshots DIR
   std::optional<int> frames;                         // --frames N
   std::optional<int> benchFrames;                    // --bench-frames N
+  double benchAfterSeconds = 0;                      // --bench-after SECONDS
+  bool benchRedraw = false;                          // --bench-redraw
   std::optional<int> level;                          // --level N
   bool developerKeys = false;                        // --dev
 };

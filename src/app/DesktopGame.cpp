@@ -99,6 +99,8 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   run.frameLimit =
       options.benchFrames.value_or(options.frames.value_or(options.screenshot ? 1 : 0));
   run.paced = !options.benchFrames;
+  run.measureAfterSeconds = options.benchAfterSeconds;
+  run.drawEveryFrame = options.benchRedraw;
   run.screenshot = options.screenshot;
   run.screenshotFolder = options.screenshots;
   if (options.screenshots) {
@@ -108,11 +110,12 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   const RunResult result = app->Run(world, run);
 
   if (options.benchFrames) {
-    const FrameTimeSummary summary = SummarizeFrameTimes(result.frameMilliseconds);
     const Vector2 area = app->gameAreaSize();
-    std::cout << fmt::format(
-        "{} frames, game area {}x{}, renderer {}: median {:.3f} ms, 95th percentile {:.3f} ms\n",
-        result.frames, area.x, area.y, app->rendererName(), summary.median, summary.percentile95);
+    std::cout << fmt::format("{} frames after {} s of game time, game area {}x{}, renderer {}{}\n",
+                             result.frames, options.benchAfterSeconds, area.x, area.y,
+                             app->rendererName(), options.benchRedraw ? ", every frame drawn" : "")
+              << "  " << DescribeFrameTimes("drawn", result.drawnMilliseconds) << "\n  "
+              << DescribeFrameTimes("skipped", result.skippedMilliseconds) << '\n';
   }
   if (options.screenshot && !result.screenshotWritten) {
     std::cerr << "match3: could not write the screenshot " << *options.screenshot << '\n';

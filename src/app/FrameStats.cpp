@@ -1,5 +1,7 @@
 #include "app/FrameStats.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace m3 {
@@ -11,7 +13,13 @@ FrameTimeSummary SummarizeFrameTimes(std::vector<double> times) {
   const double median =
       count % 2 ? times[count / 2] : (times[count / 2 - 1] + times[count / 2]) / 2;
   const size_t rank = (95 * count + 99) / 100;  // in whole numbers: no rounding at the edges
-  return {median, times[rank - 1]};
+  return {count, median, times[rank - 1]};
+}
+
+std::string DescribeFrameTimes(std::string_view what, std::vector<double> times) {
+  const FrameTimeSummary summary = SummarizeFrameTimes(std::move(times));
+  return fmt::format("{}: {} frames, median {:.3f} ms, 95th percentile {:.3f} ms", what,
+                     summary.count, summary.median, summary.percentile95);
 }
 
 }  // namespace m3

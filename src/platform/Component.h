@@ -11,9 +11,12 @@
 namespace m3 {
 
 class AlphaAnimated;
+class CanvasDrawable;
+class Graphic;
 class GameObject;
 class Transform;
 class World;
+class WorldDrawable;
 
 // The base of everything attached to a scene object. The world calls the hooks:
 // Awake when created, OnEnable/OnDisable when the object becomes shown/hidden, Start once before
@@ -33,6 +36,10 @@ class Component {
   // The component as one whose alpha a clip's ColorAlpha curve drives; none for most. Asked of
   // every component of an animated object every frame, so it is a virtual call, not a cast.
   virtual AlphaAnimated* alphaAnimated() { return nullptr; }
+  // The same for the frame's picture, gathered from every shown component every frame.
+  virtual const WorldDrawable* worldDrawable() const { return nullptr; }
+  virtual const CanvasDrawable* canvasDrawable() const { return nullptr; }
+  virtual const Graphic* graphic() const { return nullptr; }
 
   // Runs the routine at once up to its first wait. It ends, without resuming, when this object is
   // destroyed or hidden. Nothing starts on a hidden object.

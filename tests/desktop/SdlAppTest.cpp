@@ -49,7 +49,7 @@ class SdlAppTest : public testing::Test {
     const RunResult result = app->Run(
         world, {.frameLimit = 4, .paced = false, .screenshot = file, .screenshotFolder = {}});
     EXPECT_EQ(result.frames, 4);
-    EXPECT_EQ(result.frameMilliseconds.size(), 4u);
+    EXPECT_EQ(result.drawnMilliseconds.size() + result.skippedMilliseconds.size(), 4u);
     EXPECT_TRUE(result.screenshotWritten);
     EXPECT_EQ(world.screenSize(), app->gameAreaSize());
     return ReadPng(file);
@@ -83,6 +83,100 @@ TEST_F(SdlAppTest, ALandscapeWindowShowsThePortraitGameBetweenBars) {
   EXPECT_TRUE(IsColour(*shot, 571, 300, Color::Black()));
   EXPECT_TRUE(IsColour(*shot, 233, 1, kBackground));
   EXPECT_TRUE(IsColour(*shot, 566, 598, kBackground));
+}
+
+// Moves its object a step a frame for some frames, and breathes its scale every other frame.
+class Motion : public Component {
+ public:
+  Vector3 step;
+  int movingFrames = 0;
+  float breath = 0;  // a fraction of the scale
+
+ private:
+  void Update() override {
+    if (frames_ < movingFrames) transform().SetPosition(transform().position() + step);
+    const float scale = 1 + (frames_ % 2 ? breath : 0);
+    transform().SetLocalScale({scale, scale, 1});
+    ++frames_;
+  }
+
+  int frames_ = 0;
+};
+
+// Pieces at rest or moving, in a window of the software renderer, which draws only what changed.
+class SdlAppDrawingTest : public SdlAppTest {
+ protected:
+  struct Run {
+    RunResult result;
+    std::optional<Image> last;  // the window after the last frame
+  };
+
+  Run Play(int frames, const Motion& motion, bool drawEveryFrame = false) {
+    WindowOptions window;
+    window.vsync = false;
+    window.fontFile = SdlText::FindFont("assets");
+    std::string error;
+    const auto app = SdlApp::Open(window, error);
+    EXPECT_NE(app, nullptr) << error;
+    if (!app) return {};
+    SpriteLibrary sprites;
+    PaintArtKit(sprites, 48);
+    World world(1, Services{.renderer = &app->renderer()});
+    world.RegisterScene("Pieces", [&](World& built) {
+      GameObject& camera = built.CreateObject("Main Camera");
+      camera.SetTag(Camera::kMainCameraTag);
+      camera.AddComponent<Camera>().background = kBackground;
+      for (int i = 0; i < 20; ++i) {
+        GameObject& piece = built.CreateObject("Piece");
+        piece.transform().SetPosition({-1.8f + 0.9f * static_cast<float>(i % 5),
+                                       -1.8f + 0.9f * static_cast<float>(i / 5), 0});
+        piece.AddComponent<SpriteRenderer>().sprite = sprites.Find(art::PieceSprite(i % 5));
+      }
+      // The one that moves or breathes, in front of the others.
+      GameObject& piece = built.CreateObject("Piece");
+      piece.transform().SetPosition({0.2f, 0.3f, -1});
+      piece.AddComponent<SpriteRenderer>().sprite = sprites.Find(art::PieceSprite(1));
+      Motion& moving = piece.AddComponent<Motion>();
+      moving.step = motion.step;
+      moving.movingFrames = motion.movingFrames;
+      moving.breath = motion.breath;
+    });
+    world.LoadScene("Pieces");
+    Run run;
+    run.result = app->Run(world, {.frameLimit = frames,
+                                  .paced = false,
+                                  .drawEveryFrame = drawEveryFrame,
+                                  .screenshot = {},
+                                  .screenshotFolder = {}});
+    const auto file = folder_.path() / "last.png";
+    if (app->WriteScreenshot(file)) run.last = ReadPng(file);
+    return run;
+  }
+};
+
+TEST_F(SdlAppDrawingTest, PiecesAtRestDrawNoFrameOnceTheirMotionRoundsToTheSamePixels) {
+  Motion breathing;
+  breathing.breath = 0.0002f;  // a hundredth of a pixel
+  const Run run = Play(30, breathing);
+  ASSERT_EQ(run.result.frames, 30);
+  // The first frames draw the picture (and the looks made over them); then nothing changes.
+  EXPECT_LE(run.result.drawnMilliseconds.size(), 3u);
+  EXPECT_GE(run.result.skippedMilliseconds.size(), 27u);
+}
+
+TEST_F(SdlAppDrawingTest, AMovingPieceIsDrawnEveryFrameAndLeavesTheSamePictureAsAWholeDrawing) {
+  Motion moving;
+  moving.step = {0.02f, 0.01f, 0};  // about 2 pixels by 1 a frame
+  moving.movingFrames = 20;
+  const Run run = Play(24, moving);
+  ASSERT_EQ(run.result.frames, 24);
+  EXPECT_EQ(run.result.drawnMilliseconds.size(), 20u);
+  EXPECT_EQ(run.result.skippedMilliseconds.size(), 4u);
+  // Drawn in parts, the last picture is the one drawing everything every frame gives.
+  const Run whole = Play(24, moving, true);
+  EXPECT_EQ(whole.result.drawnMilliseconds.size(), 24u);
+  ASSERT_TRUE(run.last && whole.last);
+  EXPECT_EQ(run.last->rgba, whole.last->rgba);
 }
 
 }  // namespace

@@ -1,61 +1,89 @@
 #include "backend/sdl/DrawListCompare.h"
 
-#include <algorithm>
-
 namespace m3 {
 
 namespace {
-
-bool SameSprite(const SpriteDraw& a, const SpriteDraw& b) {
-  return a.sprite == b.sprite && a.position == b.position && a.rotation == b.rotation &&
-         a.size == b.size && a.pivot == b.pivot && a.color == b.color && a.flipX == b.flipX &&
-         a.flipY == b.flipY && a.fill == b.fill && a.fillAmount == b.fillAmount;
-}
 
 bool SameText(const TextDraw& a, const TextDraw& b) {
   return a.text == b.text && a.box == b.box && a.fontSize == b.fontSize && a.color == b.color &&
          a.outline == b.outline && a.alignment == b.alignment && a.wrap == b.wrap;
 }
 
-bool SameItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameDraw);
+}  // namespace
+
+bool SamePixels(const PixelDraw& now, const PixelDraw& before) {
+  if (before.provisional || now.sprite != before.sprite || now.look != before.look ||
+      now.x != before.x || now.y != before.y || now.color != before.color ||
+      now.fill != before.fill || now.fillSteps != before.fillSteps ||
+      (now.text == nullptr) != (before.text == nullptr)) {
+    return false;
+  }
+  return !now.text || SameText(*now.text, *before.text);
+}
+
+namespace {
+
+// Past this many separate areas, drawing their union costs less than drawing each.
+constexpr size_t kMostAreas = 32;
+
+// Areas that overlap are drawn as one, so no pixel is drawn twice.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  for (size_t i = 0; i < areas.size();) {
+    if (!SDL_HasIntersection(&areas[i], &rect)) {
+      ++i;
+      continue;
+    }
+    SDL_UnionRect(&areas[i], &rect, &rect);
+    areas[i] = areas.back();
+    areas.pop_back();
+    i = 0;
+  }
+  areas.push_back(rect);
 }
 
 }  // namespace
 
-bool SameCamera(const CameraView& a, const CameraView& b) {
-  return a.center == b.center && a.orthographicSize == b.orthographicSize && a.aspect == b.aspect &&
-         a.viewport == b.viewport && a.background == b.background;
-}
-
-bool SameDraw(const DrawItem& a, const DrawItem& b) {
-  const auto* spriteA = std::get_if<SpriteDraw>(&a.shape);
-  const auto* spriteB = std::get_if<SpriteDraw>(&b.shape);
-  if (spriteA || spriteB) return spriteA && spriteB && SameSprite(*spriteA, *spriteB);
-  return SameText(std::get<TextDraw>(a.shape), std::get<TextDraw>(b.shape));
-}
-
-bool SameDrawList(const DrawList& a, const DrawList& b) {
-  if (a.camera.has_value() != b.camera.has_value()) return false;
-  if (a.camera && !SameCamera(*a.camera, *b.camera)) return false;
-  if (!SameItems(a.world, b.world) || a.canvases.size() != b.canvases.size()) return false;
-  for (size_t i = 0; i < a.canvases.size(); ++i) {
-    if (a.canvases[i].sortingOrder != b.canvases[i].sortingOrder ||
-        !SameItems(a.canvases[i].items, b.canvases[i].items)) {
-      return false;
+void ChangedAreas(std::span<PixelDraw> now, std::span<const PixelDraw> before,
+                  const std::function<void(PixelDraw&)>& measure, std::vector<SDL_Rect>& out) {
+  out.clear();
+  auto changed = [&](PixelDraw& draw) {
+    if (draw.text) measure(draw);
+    AddArea(out, draw.bounds);
+  };
+  auto same = [&](size_t i, size_t j) {
+    if (!SamePixels(now[i], before[j])) return false;
+    now[i].bounds = before[j].bounds;
+    return true;
+  };
+  if (now.size() == before.size()) {
+    // Most likely the same draws, each compared with its own.
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (same(i, i)) continue;
+      changed(now[i]);
+      AddArea(out, before[i].bounds);
     }
+  } else {
+    // Draws came or went: what lies between the same start and the same end changed.
+    size_t start = 0;
+    while (start < now.size() && start < before.size() && same(start, start))
+      ++start;
+    size_t end = now.size();
+    size_t beforeEnd = before.size();
+    while (end > start && beforeEnd > start && same(end - 1, beforeEnd - 1)) {
+      --end;
+      --beforeEnd;
+    }
+    for (size_t i = start; i < end; ++i)
+      changed(now[i]);
+    for (size_t i = start; i < beforeEnd; ++i)
+      AddArea(out, before[i].bounds);
   }
-  return true;
-}
-
-size_t UnchangedSprites(const std::vector<DrawItem>& now, const std::vector<DrawItem>& before) {
-  size_t count = 0;
-  while (count < now.size() && count < before.size() &&
-         std::holds_alternative<SpriteDraw>(now[count].shape) &&
-         SameDraw(now[count], before[count])) {
-    ++count;
-  }
-  return count;
+  if (out.size() <= kMostAreas) return;
+  SDL_Rect all = out.front();
+  for (const SDL_Rect& rect : out)
+    SDL_UnionRect(&all, &rect, &all);
+  out.assign(1, all);
 }
 
 }  // namespace m3

@@ -99,7 +99,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
   uint64_t previous = SDL_GetPerformanceCounter();
   double averageInterval = 1 / kFramesPerSecond;
   int shots = 0;
-  for (int frame = 0; options.frameLimit == 0 || frame < options.frameLimit; ++frame) {
+  for (int frame = 0; options.frameLimit == 0 || result.frames < options.frameLimit; ++frame) {
     const uint64_t start = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(start - previous) / frequency;
     previous = start;
@@ -109,10 +109,13 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
       running = HandleEvent(event, world) && running;
     if (!running) break;
 
-    const bool last = frame + 1 == options.frameLimit;
+    // Unscaled, so a paused game still gets there.
+    const bool measured = world.time().unscaledTime >= options.measureAfterSeconds;
+    const bool last = measured && result.frames + 1 == options.frameLimit;
     const bool shotAsked = screenshotAsked_ && options.screenshotFolder;
     screenshotAsked_ = false;
-    if ((last && options.screenshot) || shotAsked) frameRenderer_->DrawNextFrame();
+    if ((last && options.screenshot) || shotAsked || options.drawEveryFrame)
+      frameRenderer_->DrawNextFrame();
     world.Frame(frame == 0 ? 0 : delta);
     if (last && options.screenshot) result.screenshotWritten = WriteScreenshot(*options.screenshot);
     if (shotAsked) {
@@ -125,10 +128,12 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
       if (error || !std::filesystem::exists(file))
         Log::Write(fmt::format("Could not write {}", file.string()));
     }
-    if (frameRenderer_->drawn()) SDL_RenderPresent(renderer_);
-    result.frameMilliseconds.push_back(
-        1000 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
-    ++result.frames;
+    if (frameRenderer_->drawn()) Present();
+    if (measured) {
+      auto& times = frameRenderer_->drawn() ? result.drawnMilliseconds : result.skippedMilliseconds;
+      times.push_back(1000 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
+      ++result.frames;
+    }
 
     if (!options.paced || last) continue;
     averageInterval = 0.9 * averageInterval + 0.1 * delta;
@@ -139,6 +144,17 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
     if (!vsync_) Pace();
   }
   return result;
+}
+
+void SdlApp::Present() {
+  // A frame drawn in part is in the window's own pixels (the software renderer's way): only the
+  // parts drawn need sending to the display.
+  const std::vector<SDL_Rect>& parts = frameRenderer_->changedAreas();
+  if (!frameRenderer_->wholeDrawn() && SDL_RenderFlush(renderer_) == 0 &&
+      SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size())) == 0) {
+    return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 void SdlApp::Pace() {

@@ -24,16 +24,21 @@ struct WindowOptions {
 };
 
 struct RunOptions {
-  int frameLimit = 0;  // 0: until the window is closed
-  bool paced = true;   // vsync or about 60 frames a second; else as fast as possible
+  int frameLimit = 0;              // measured frames; 0: until the window is closed
+  bool paced = true;               // vsync or about 60 frames a second; else as fast as possible
+  double measureAfterSeconds = 0;  // of game time: frames before it are run but not counted
+  bool drawEveryFrame = false;     // even those that would show what the window shows
   std::optional<std::filesystem::path> screenshot;  // written after the last frame
   // F12 writes the next frame there as shot-001.png, shot-002.png, ...
   std::optional<std::filesystem::path> screenshotFolder;
 };
 
 struct RunResult {
-  int frames = 0;
-  std::vector<double> frameMilliseconds;  // each frame's work: events, logic, drawing, present
+  int frames = 0;  // measured
+  // Each measured frame's work (events, logic, drawing, present), the drawn frames apart from
+  // those that showed what the window showed.
+  std::vector<double> drawnMilliseconds;
+  std::vector<double> skippedMilliseconds;
   bool screenshotWritten = false;
 };
 
@@ -66,6 +71,7 @@ class SdlApp {
   void UpdateGeometry();
   void ToggleFullscreen(World& world);
   void UpdatePause(World& world);
+  void Present();
   void Pace();
 
   SDL_Window* window_;

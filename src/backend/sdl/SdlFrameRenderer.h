@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backend/sdl/DrawListCompare.h"
 #include "backend/sdl/GameArea.h"
 #include "backend/sdl/SdlPreparedSprites.h"
 #include "backend/sdl/SdlSpriteTextures.h"
@@ -33,15 +34,14 @@ class SdlFrameRenderer : public FrameRenderer {
   // Draws the next frame even if it shows what the window shows (uncovered, or to be read back).
   void DrawNextFrame() { mustDraw_ = true; }
   void Render(World& world) override;
-  // False when the frame showed what was already drawn, so there is nothing new to present.
+  // False when no pixel of the frame would change, so there is nothing new to present.
   bool drawn() const { return drawn_; }
+  // The areas the last drawn frame drew, which do not overlap: the whole game area, or for the
+  // software renderer, whose window keeps its pixels, only where the picture changed.
+  const std::vector<SDL_Rect>& changedAreas() const { return changed_; }
+  bool wholeDrawn() const { return wholeDrawn_; }
 
  private:
-  struct Placement {
-    Vector2 anchor;         // the draw's position in drawable pixels
-    Vector2 pixelsPerUnit;  // the list's unit in pixels
-  };
-
   // The camera's view on screen.
   struct WorldView {
     CameraView camera;
@@ -52,25 +52,42 @@ class SdlFrameRenderer : public FrameRenderer {
     SDL_Rect view{};  // the viewport's pixels within the game area
     Vector2 pixelsPerUnit;
   };
+  // What lies under every draw: when it changes, the whole frame is drawn.
+  struct Backdrop {
+    bool camera = false;
+    SDL_Rect view{};
+    uint32_t background = 0;
+    friend bool operator==(const Backdrop& a, const Backdrop& b) {
+      return a.camera == b.camera && SDL_RectEquals(&a.view, &b.view) &&
+             a.background == b.background;
+    }
+  };
   // For the software renderer: the bottom of the world's picture that has not changed for a few
   // frames (the background and, say, the board's cells), drawn once into a texture.
   struct Base {
     SDL_Texture* texture = nullptr;
     SDL_Rect view{};
-    CameraView camera;
+    uint32_t background = 0;
     size_t count = 0;  // the world's draws it holds
   };
+  enum class Copy { Done, NotPlain, NotReady };
 
-  void DrawWorld(const CameraView& camera);
+  WorldView ViewOf(const CameraView& camera) const;
+  // Places this frame's draws on pixels: the world's, then the canvases'.
+  void PlaceAll();
+  // The world within `part` of the screen, the base's draws copied from it.
+  void DrawWorld(const SDL_Rect& part, size_t fromBase, const SDL_Rect* only);
   void Fill(const SDL_Rect& rect, const Color& color);
-  // The world's draws [from, to), moved by `shift` pixels.
-  void DrawWorldItems(const WorldView& world, size_t from, size_t to, Vector2 shift);
+  // The placed draws [from, to) that touch `only` (all without it), moved by `shift` pixels.
+  void DrawPlaced(size_t from, size_t to, const SDL_Rect* only, Vector2 shift);
   // How many of the world's draws the base holds this frame; it is remade when it no longer fits.
-  size_t PrepareBase(const WorldView& world);
-  void DrawSprite(const SpriteDraw& draw, const Placement& placement);
-  // The software renderer's way: false when the draw is not a plain one it can copy.
-  bool DrawPrepared(const SpriteDraw& draw, const Placement& placement);
-  void DrawText(const TextDraw& draw);
+  size_t PrepareBase();
+  void DrawSprite(PixelDraw& placed, Vector2 shift);
+  // The software renderer's way, a copy of the sprite's look made once.
+  Copy DrawPrepared(const PixelDraw& placed, Vector2 shift);
+  SDL_Rect PlaceText(const TextDraw& draw, const RenderedText& text) const;
+  void MeasureText(PixelDraw& placed);
+  void DrawText(PixelDraw& placed);
   void Clip(const SDL_Rect& rect);
 
   SDL_Renderer* renderer_;
@@ -84,11 +101,21 @@ class SdlFrameRenderer : public FrameRenderer {
   int64_t frames_ = 0;
   Base base_;
   int stableFrames_ = 0;
+  int provisionalDraws_ = 0;
   bool mustDraw_ = true;
   bool drawn_ = false;
-  // This frame's picture and the last one drawn; kept, so a frame allocates nothing once warm.
+  std::vector<SDL_Rect> changed_;
+  bool wholeDrawn_ = false;
+  WorldView view_;
+  // This frame's picture and the last one drawn, as listed and as placed on pixels (the placed
+  // text points into its list); kept, so a frame allocates nothing once warm.
   DrawList list_;
   DrawList previous_;
+  std::vector<PixelDraw> pixels_;
+  std::vector<PixelDraw> previousPixels_;
+  size_t worldCount_ = 0;  // the placed draws of the world, before the canvases'
+  size_t previousWorldCount_ = 0;
+  Backdrop previousBackdrop_;
   SpriteOutline outline_;
   std::vector<SDL_Vertex> vertices_;
 };

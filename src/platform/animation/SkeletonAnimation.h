@@ -78,6 +78,7 @@ class SkeletonAnimation : public Component, public Sortable, public WorldDrawabl
   static double PoseTime(double position);
 
   SortingPosition sortingPosition() const override { return {sortingLayer_, sortingOrder}; }
+  const WorldDrawable* worldDrawable() const override { return this; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 
  protected:

@@ -24,6 +24,7 @@ class MapText : public Component, public WorldDrawable {
   int sortingOrder = 0;
 
   // Nothing for an empty text.
+  const WorldDrawable* worldDrawable() const override { return this; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 };
 

@@ -16,11 +16,10 @@ void Collect(const GameObject& object, bool insideCanvas, std::vector<WorldDraw>
   if (!object.activeSelf()) return;
   bool canvasHere = insideCanvas;
   for (const auto& component : object.components()) {
-    if (const auto* drawable = dynamic_cast<const WorldDrawable*>(component.get())) {
+    if (const auto* drawable = component->worldDrawable()) {
       drawable->CollectWorldDraws(world);
     }
-    if (const auto* canvas = dynamic_cast<const CanvasDrawable*>(component.get());
-        canvas && !insideCanvas) {
+    if (const auto* canvas = component->canvasDrawable(); canvas && !insideCanvas) {
       CanvasDraws& draws = canvases.emplace_back();
       draws.sortingOrder = canvas->canvasSortingOrder();
       canvas->CollectCanvasDraws(draws.items);

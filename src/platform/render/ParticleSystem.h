@@ -45,6 +45,7 @@ class ParticleSystem : public Component, public Sortable, public WorldDrawable {
 
   void SetSortingLayerName(std::string name);
   SortingPosition sortingPosition() const override { return {sortingLayer_, sortingOrder}; }
+  const WorldDrawable* worldDrawable() const override { return this; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 
  protected:

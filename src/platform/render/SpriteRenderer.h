@@ -31,6 +31,7 @@ class SpriteRenderer : public Component,
   SortingPosition sortingPosition() const override { return {sortingLayer_, sortingOrder}; }
   void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
   AlphaAnimated* alphaAnimated() override { return this; }
+  const WorldDrawable* worldDrawable() const override { return this; }
   void CollectWorldDraws(std::vector<WorldDraw>& out) const override;
 
  private:

@@ -57,7 +57,7 @@ void Canvas::CollectCanvasDraws(std::vector<DrawItem>& out) const {
   VisitCanvas(*this, [&](const UiVisit& visit) {
     if (visit.placement.rect.width <= 0 || visit.placement.rect.height <= 0) return;
     for (const auto& component : visit.object.components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      const auto* graphic = component->graphic();
       if (graphic && graphic->enabled) {
         graphic->AddDraw(ToScreenBox(visit.placement, canvasScreen), out);
       }

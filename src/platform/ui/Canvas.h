@@ -37,6 +37,7 @@ class Canvas : public Component, public CanvasDrawable {
   bool isRootCanvas() const;
 
   int canvasSortingOrder() const override { return sortingOrder; }
+  const CanvasDrawable* canvasDrawable() const override { return this; }
   void CollectCanvasDraws(std::vector<DrawItem>& out) const override;
 
  protected:

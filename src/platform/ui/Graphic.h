@@ -26,6 +26,7 @@ class Graphic : public Component, public AlphaAnimated {
 
   void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
   AlphaAnimated* alphaAnimated() override { return this; }
+  const Graphic* graphic() const override { return this; }
 
   virtual void AddDraw(const UiScreenBox& box, std::vector<DrawItem>& out) const = 0;
 

@@ -8,11 +8,13 @@
 
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
+#include "app/MemoryReport.h"
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
 #include "board/LevelRanges.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
@@ -78,6 +80,9 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   SpriteLibrary sprites;
   PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
   const std::unique_ptr<SoundKit> sounds = audio ? std::make_unique<SoundKit>() : nullptr;
+  MemoryUse memory{.sprites = SpriteBytes(sprites)};
+  if (sounds) CountSounds(*sounds, memory);
+  Log::Write(FormatMemoryUse("at start", memory));
   services.renderer = &app->renderer();
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
@@ -100,6 +105,9 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     std::filesystem::create_directories(*options.screenshots, ignored);
   }
   const RunResult result = app->Run(world, run);
+  memory = {.sprites = SpriteBytes(sprites), .textures = app->spriteTextureBytes()};
+  if (sounds) CountSounds(*sounds, memory);
+  Log::Write(FormatMemoryUse("at exit", memory));
 
   if (options.benchFrames) {
     const FrameTimeSummary summary = SummarizeFrameTimes(result.frameMilliseconds);

@@ -35,6 +35,7 @@ class SdlFrameRenderer : public FrameRenderer {
   void Render(World& world) override;
   // False when the frame showed what was already drawn, so there is nothing new to present.
   bool drawn() const { return drawn_; }
+  size_t spriteTextureBytes() const { return textures_.bytes() + prepared_.bytes(); }
 
  private:
   struct Placement {

@@ -24,15 +24,21 @@ class SdlSpriteTextures {
   SDL_Texture* Find(const Sprite& sprite);
   // Lets go of the textures of images nobody holds any more.
   void DropUnused();
+  // The pixels of the textures held.
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
     // An image freed and another made at the same address must not share a texture.
     std::weak_ptr<const Image> image;
     SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
   };
+  void Release(const Entry& entry);
+
   SDL_Renderer* renderer_;
   std::unordered_map<const Image*, Entry> textures_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace m3

@@ -23,7 +23,10 @@ SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
   if (!image || image->width <= 0 || image->height <= 0) return nullptr;
   auto found = textures_.find(image);
   if (found != textures_.end()) {
-    if (!found->second.image.expired()) return found->second.texture;
+    if (!found->second.image.expired()) {
+      found->second.found = true;
+      return found->second.texture;
+    }
     Release(found->second);
     textures_.erase(found);
   }
@@ -38,11 +41,16 @@ SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
 }
 
 void SdlSpriteTextures::DropUnused() {
-  std::erase_if(textures_, [this](auto& item) {
-    if (!item.second.image.expired()) return false;
-    Release(item.second);
-    return true;
-  });
+  for (auto item = textures_.begin(); item != textures_.end();) {
+    Entry& entry = item->second;
+    if (entry.found && !entry.image.expired()) {
+      entry.found = false;
+      ++item;
+    } else {
+      Release(entry);
+      item = textures_.erase(item);
+    }
+  }
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {

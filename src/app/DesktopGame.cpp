@@ -8,11 +8,13 @@
 
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
+#include "app/MemoryReport.h"
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
 #include "board/LevelRanges.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
@@ -84,6 +86,10 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
 
   SpriteLibrary sprites;
   PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
+  // The sounds count once their thread has handed them over.
+  MemoryUse memory{.sprites = SpriteBytes(sprites)};
+  if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
+  Log::Write(FormatMemoryUse("at start", memory));
   services.renderer = &app->renderer();
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
@@ -108,6 +114,9 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     std::filesystem::create_directories(*options.screenshots, ignored);
   }
   const RunResult result = app->Run(world, run);
+  memory = {.sprites = SpriteBytes(sprites), .textures = app->spriteTextureBytes()};
+  if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
+  Log::Write(FormatMemoryUse("at exit", memory));
 
   if (options.benchFrames) {
     const Vector2 area = app->gameAreaSize();

@@ -13,7 +13,7 @@ namespace {
 
 AudioClipRef MakeClip(std::string name, synth::Samples samples) {
   return std::make_shared<const AudioClip>(
-      AudioClip{std::move(name), std::make_shared<const std::vector<float>>(std::move(samples))});
+      AudioClip{std::move(name), std::make_shared<const ClipSamples>(ToClipSamples(samples))});
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class SoundKit {
 
   // Named "music_map", "music_level", "music_boss".
   const AudioClipRef& Music(MusicPiece piece);
+  // The pieces composed so far; null for one not asked for yet.
+  const std::array<AudioClipRef, 3>& composedMusic() const { return music_; }
 
  private:
   std::map<std::string, AudioClipRef, std::less<>> clips_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Random.h"
@@ -293,21 +294,22 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet) {
   if (delay == 0 || delay >= size) return;
   // echoes[n] = dry[n - delay] + feedback × echoes[n - delay]; a loop goes round twice, so the
   // echoes of its end ring on at its start.
-  const Samples dry = samples_;
+  // samples_ stays dry until the echoes are mixed in, so it needs no copy.
   Samples echoes(size, 0.0f);
   const int laps = looped_ ? 2 : 1;
   for (int lap = 0; lap < laps; ++lap) {
     for (size_t n = looped_ ? 0 : delay; n < size; ++n) {
       const size_t from = n >= delay ? n - delay : n + size - delay;
-      echoes[n] = dry[from] + feedback * echoes[from];
+      echoes[n] = samples_[from] + feedback * echoes[from];
     }
   }
   for (size_t n = 0; n < size; ++n)
     samples_[n] += wet * echoes[n];
 }
 
-Samples SoundBuilder::Finish(float peak) const {
-  Samples out = samples_;
+Samples SoundBuilder::Finish(float peak) {
+  Samples out = std::move(samples_);
+  samples_.clear();
   float loudest = 0;
   for (float sample : out)
     loudest = std::max(loudest, std::abs(sample));

@@ -51,8 +51,9 @@ class SoundBuilder {
   void Add(const Samples& piece, float at, float gain);
   // A feedback echo, for space.
   void Echo(float delaySeconds, float feedback, float wet);
-  // Scales the sound so its loudest sample reaches peak.
-  Samples Finish(float peak) const;
+  // Scales the sound so its loudest sample reaches peak; hands the samples over, without a copy,
+  // and leaves the builder empty.
+  Samples Finish(float peak);
 
   const Samples& samples() const { return samples_; }
 

@@ -3,18 +3,19 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/audio/ClipSamples.h"
 
 namespace m3 {
 
 // Every clip and every mix runs at this rate, so nothing is resampled.
 inline constexpr int kAudioSampleRate = 44100;
 
-// A named sound: mono samples in [-1, 1] at kAudioSampleRate. The name is what tests and the log
+// A named sound: mono 16-bit samples at kAudioSampleRate. The name is what tests and the log
 // speak of; a clip without samples plays as silence of no length.
 struct AudioClip {
   std::string name;
-  std::shared_ptr<const std::vector<float>> samples;
+  std::shared_ptr<const ClipSamples> samples;
 
   size_t frames() const { return samples ? samples->size() : 0; }
   double duration() const { return static_cast<double>(frames()) / kAudioSampleRate; }

@@ -23,7 +23,8 @@ struct Levels {
 Levels Measure(const AudioClip& clip) {
   Levels levels;
   double sum = 0;
-  for (float sample : *clip.samples) {
+  for (const ClipSample stored : *clip.samples) {
+    const float sample = SampleValue(stored);
     levels.peak = std::max(levels.peak, std::abs(sample));
     sum += static_cast<double>(sample) * sample;
   }
@@ -48,8 +49,8 @@ void ExpectEffect(const AudioClipRef& clip, const std::string& name) {
   EXPECT_EQ(clip->name, name);
   ExpectPlayable(*clip, 0.05, 2.5);
   // Free of clicks where it starts and stops.
-  EXPECT_LT(std::abs(clip->samples->front()), 0.02f) << name;
-  EXPECT_LT(std::abs(clip->samples->back()), 0.001f) << name;
+  EXPECT_LT(std::abs(SampleValue(clip->samples->front())), 0.02f) << name;
+  EXPECT_LT(std::abs(SampleValue(clip->samples->back())), 0.001f) << name;
 }
 
 // Making a kit takes a while in a debug build, so one test looks at everything a kit holds.

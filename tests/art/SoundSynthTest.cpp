@@ -77,6 +77,7 @@ TEST(SoundSynthTest, FinishScalesToThePeakAndFadesTheEnd) {
   SoundBuilder sound(0.5f);
   sound.Add(Tone{.wave = Wave::Square, .startHz = 300, .seconds = 0.6f, .gain = 3}, 0);
   const Samples finished = sound.Finish(0.5f);
+  EXPECT_TRUE(sound.samples().empty());  // handed over, not copied
   EXPECT_FLOAT_EQ(Peak(finished, 0, finished.size()), 0.5f);
   EXPECT_EQ(finished.back(), 0);
   EXPECT_LT(Peak(finished, finished.size() - 20, finished.size()), 0.05f);

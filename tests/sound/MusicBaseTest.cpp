@@ -15,7 +15,7 @@ namespace {
 AudioClipRef Clip(const char* name) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
-  clip->samples = std::make_shared<const std::vector<float>>(4410, 0.1f);
+  clip->samples = std::make_shared<const ClipSamples>(4410, ClipSample{3277});
   return clip;
 }
 

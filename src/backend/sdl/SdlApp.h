@@ -55,6 +55,7 @@ class SdlApp {
   SdlApp& operator=(const SdlApp&) = delete;
 
   FrameRenderer& renderer() { return *frameRenderer_; }
+  size_t spriteTextureBytes() const { return frameRenderer_->spriteTextureBytes(); }
   // The game area's size in pixels, for World::SetScreenSize.
   Vector2 gameAreaSize() const { return geometry_.area.size(); }
   std::string rendererName() const;

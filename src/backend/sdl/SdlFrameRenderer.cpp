@@ -12,7 +12,7 @@ namespace m3 {
 
 namespace {
 
-// Textures of sprites nobody holds any more are let go this often.
+// Textures of sprites not drawn for this long, or that nobody holds any more, are let go.
 constexpr int64_t kSweepFrames = 600;
 // A base of fewer unchanged draws, or one that changed lately, is not worth keeping.
 constexpr size_t kSmallestBase = 16;

@@ -40,6 +40,7 @@ class SdlFrameRenderer : public FrameRenderer {
   // software renderer, whose window keeps its pixels, only where the picture changed.
   const std::vector<SDL_Rect>& changedAreas() const { return changed_; }
   bool wholeDrawn() const { return wholeDrawn_; }
+  size_t spriteTextureBytes() const { return textures_.bytes() + prepared_.bytes(); }
 
  private:
   // The camera's view on screen.

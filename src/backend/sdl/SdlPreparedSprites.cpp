@@ -66,10 +66,20 @@ const SdlPreparedSprites::Prepared* SdlPreparedSprites::Find(const Sprite& sprit
   return &found->second.prepared;
 }
 
+size_t SdlPreparedSprites::BudgetFor(int outputWidth, int outputHeight) {
+  const size_t screen = static_cast<size_t>(std::max(outputWidth, 0)) *
+                        static_cast<size_t>(std::max(outputHeight, 0)) * 4;
+  return std::clamp(2 * screen, kSmallestBudgetBytes, kLargestBudgetBytes);
+}
+
 void SdlPreparedSprites::EndFrame() {
   ++frame_;
   pixelsMade_ = 0;
-  if (bytes_ <= kBudgetBytes) return;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const size_t budget = BudgetFor(outputWidth, outputHeight);
+  if (bytes_ <= budget) return;
   // Down to three quarters of the budget, so the sweep does not run every frame.
   std::vector<std::pair<int64_t, Key>> byAge;
   for (const auto& [key, entry] : entries_)
@@ -77,7 +87,7 @@ void SdlPreparedSprites::EndFrame() {
   std::sort(byAge.begin(), byAge.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [lastUsed, key] : byAge) {
-    if (bytes_ <= kBudgetBytes / 4 * 3 || lastUsed >= frame_ - 1) break;
+    if (bytes_ <= budget / 4 * 3 || lastUsed >= frame_ - 1) break;
     auto found = entries_.find(key);
     Release(found->second);
     entries_.erase(found);

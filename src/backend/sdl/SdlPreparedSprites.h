@@ -24,7 +24,9 @@ class SdlPreparedSprites {
     SDL_Rect part{};
   };
 
-  static constexpr size_t kBudgetBytes = 12u << 20;
+  // Two screens' worth of pixels hold the looks of a board at rest, within these bounds.
+  static constexpr size_t kSmallestBudgetBytes = 2u << 20;
+  static constexpr size_t kLargestBudgetBytes = 12u << 20;
   // Making a look costs; a frame makes looks of this many pixels at most, so a screen of new
   // looks (the first frame) spreads over a few frames.
   static constexpr int64_t kPixelsMadePerFrame = 40000;
@@ -37,8 +39,11 @@ class SdlPreparedSprites {
   // Null when the look is not made yet and this frame has made its share: draw the sprite some
   // other way. A null texture: nothing to draw (no pixels, or the renderer refused it).
   const Prepared* Find(const Sprite& sprite, const SpriteLook& look);
-  // Called once a frame: keeps the textures within the budget.
+  // Called once a frame: keeps the textures within the budget for the renderer's output.
   void EndFrame();
+  static size_t BudgetFor(int outputWidth, int outputHeight);
+  // The pixels of the textures held.
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Key {

@@ -10,7 +10,12 @@ namespace m3 {
 
 SdlSpriteTextures::~SdlSpriteTextures() {
   for (auto& [image, entry] : textures_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    Release(entry);
+}
+
+void SdlSpriteTextures::Release(const Entry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  bytes_ -= entry.bytes;
 }
 
 SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
@@ -18,24 +23,34 @@ SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
   if (!image || image->width <= 0 || image->height <= 0) return nullptr;
   auto found = textures_.find(image);
   if (found != textures_.end()) {
-    if (!found->second.image.expired()) return found->second.texture;
-    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    if (!found->second.image.expired()) {
+      found->second.found = true;
+      return found->second.texture;
+    }
+    Release(found->second);
     textures_.erase(found);
   }
   SDL_Texture* texture = MakeTexture(renderer_, *image);
   if (!texture) {
     Log::Write(fmt::format("Cannot make a texture for sprite {}: {}", sprite.name, SDL_GetError()));
   }
-  textures_.emplace(image, Entry{sprite.image, texture});
+  const size_t bytes = texture ? image->rgba.size() : 0;
+  bytes_ += bytes;
+  textures_.emplace(image, Entry{sprite.image, texture, bytes});
   return texture;
 }
 
 void SdlSpriteTextures::DropUnused() {
-  std::erase_if(textures_, [](auto& item) {
-    if (!item.second.image.expired()) return false;
-    if (item.second.texture) SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
+  for (auto item = textures_.begin(); item != textures_.end();) {
+    Entry& entry = item->second;
+    if (entry.found && !entry.image.expired()) {
+      entry.found = false;
+      ++item;
+    } else {
+      Release(entry);
+      item = textures_.erase(item);
+    }
+  }
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {

@@ -22,17 +22,25 @@ class SdlSpriteTextures {
 
   // Null for a sprite without pixels, or when the renderer refuses the texture (logged once).
   SDL_Texture* Find(const Sprite& sprite);
-  // Lets go of the textures of images nobody holds any more.
+  // Lets go of the textures not found since the last call, and of images nobody holds any more:
+  // drawn only now and then, a sprite costs its texture only then.
   void DropUnused();
+  // The pixels of the textures held.
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
     // An image freed and another made at the same address must not share a texture.
     std::weak_ptr<const Image> image;
     SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    bool found = true;  // since the last DropUnused
   };
+  void Release(const Entry& entry);
+
   SDL_Renderer* renderer_;
   std::unordered_map<const Image*, Entry> textures_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace m3

@@ -86,7 +86,7 @@ float Mixer::Target(const Voice& voice) const {
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out) const {
-  const std::vector<float>& samples = *voice.samples;
+  const ClipSamples& samples = *voice.samples;
   const float target = Target(voice);
   for (float& mixed : out) {
     if (voice.gain != target) {
@@ -95,7 +95,7 @@ void Mixer::MixVoice(Voice& voice, std::span<float> out) const {
       voice.ended = true;
       return;
     }
-    mixed += samples[voice.position] * voice.gain;
+    mixed += SampleValue(samples[voice.position]) * voice.gain;
     if (++voice.position == samples.size()) {
       if (!voice.loop) {
         voice.ended = true;

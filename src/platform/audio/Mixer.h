@@ -40,7 +40,7 @@ class Mixer : public AudioOutput {
  private:
   struct Voice {
     VoiceId id;
-    std::shared_ptr<const std::vector<float>> samples;
+    std::shared_ptr<const ClipSamples> samples;
     AudioChannel channel;
     bool loop;
     float volume;

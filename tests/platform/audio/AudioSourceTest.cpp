@@ -20,7 +20,7 @@ using testing::Optional;
 AudioClipRef Clip(std::string name, double seconds) {
   const auto frames = static_cast<size_t>(seconds * kAudioSampleRate);
   return std::make_shared<const AudioClip>(
-      AudioClip{std::move(name), std::make_shared<const std::vector<float>>(frames, 0.1f)});
+      AudioClip{std::move(name), std::make_shared<const ClipSamples>(frames, ClipSample{3277})});
 }
 
 class AudioSourceTest : public testing::Test {

@@ -13,16 +13,18 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-using testing::FloatEq;
 using testing::FloatNear;
 
 AudioClip Clip(std::vector<float> samples) {
-  return {"clip", std::make_shared<const std::vector<float>>(std::move(samples))};
+  return {"clip", std::make_shared<const ClipSamples>(ToClipSamples(samples))};
 }
 
 AudioClip Constant(float value, size_t frames = 4096) {
   return Clip(std::vector<float>(frames, value));
 }
+
+// Clips hold 16 bits, so a mix of a few of them is right to within a step of those.
+constexpr float kStep = 1 / kClipSampleScale;
 
 // Enough frames for any volume change or stop to finish gliding.
 constexpr size_t kSettle = 512;
@@ -41,7 +43,8 @@ class MixerTest : public testing::Test {
 TEST_F(MixerTest, VoicesSumAtTheirVolumes) {
   mixer_.StartVoice(Clip({0.1f, 0.2f, 0.3f, 0.4f}), 1, false, AudioChannel::Sound);
   mixer_.StartVoice(Clip({0.4f, -0.2f, 0.2f, -0.4f}), 0.5f, false, AudioChannel::Music);
-  EXPECT_THAT(Mix(4), ElementsAre(FloatEq(0.3f), FloatEq(0.1f), FloatEq(0.4f), FloatEq(0.2f)));
+  EXPECT_THAT(Mix(4), ElementsAre(FloatNear(0.3f, kStep), FloatNear(0.1f, kStep),
+                                  FloatNear(0.4f, kStep), FloatNear(0.2f, kStep)));
 }
 
 TEST_F(MixerTest, ChannelVolumeScalesOnlyItsChannelAndReachesLaterVoices) {
@@ -49,24 +52,27 @@ TEST_F(MixerTest, ChannelVolumeScalesOnlyItsChannelAndReachesLaterVoices) {
   mixer_.StartVoice(Constant(0.4f), 1, true, AudioChannel::Music);
   mixer_.SetChannelVolume(AudioChannel::Music, 0.25f);
   Mix(kSettle);
-  EXPECT_THAT(Mix(8), Each(FloatNear(0.2f + 0.1f, 1e-6f)));
+  EXPECT_THAT(Mix(8), Each(FloatNear(0.2f + 0.1f, kStep)));
 
   mixer_.StartVoice(Constant(0.4f), 0.5f, true, AudioChannel::Music);
-  EXPECT_THAT(Mix(8), Each(FloatNear(0.2f + 0.1f + 0.05f, 1e-6f)));
+  EXPECT_THAT(Mix(8), Each(FloatNear(0.2f + 0.1f + 0.05f, kStep)));
 }
 
 TEST_F(MixerTest, LoopWrapsAndOneShotEnds) {
   const AudioClip clip = Clip({0.1f, 0.2f, 0.3f});
   mixer_.StartVoice(clip, 1, true, AudioChannel::Sound);
-  EXPECT_THAT(Mix(7), ElementsAre(FloatEq(0.1f), FloatEq(0.2f), FloatEq(0.3f), FloatEq(0.1f),
-                                  FloatEq(0.2f), FloatEq(0.3f), FloatEq(0.1f)));
+  EXPECT_THAT(Mix(7),
+              ElementsAre(FloatNear(0.1f, kStep), FloatNear(0.2f, kStep), FloatNear(0.3f, kStep),
+                          FloatNear(0.1f, kStep), FloatNear(0.2f, kStep), FloatNear(0.3f, kStep),
+                          FloatNear(0.1f, kStep)));
   EXPECT_EQ(mixer_.soundingVoices(), 1);
 
   Mixer once;
   once.PlayOneShot(clip, 1, AudioChannel::Sound);
   std::vector<float> out(5, 0.0f);
   once.Mix(out);
-  EXPECT_THAT(out, ElementsAre(FloatEq(0.1f), FloatEq(0.2f), FloatEq(0.3f), 0, 0));
+  EXPECT_THAT(out, ElementsAre(FloatNear(0.1f, kStep), FloatNear(0.2f, kStep),
+                               FloatNear(0.3f, kStep), 0, 0));
   EXPECT_EQ(once.soundingVoices(), 0);
 }
 
@@ -82,7 +88,7 @@ TEST_F(MixerTest, StopAndVolumeChangesGlideWithoutAJump) {
   EXPECT_LT(out.front(), 0.75f);
   for (size_t i = 1; i < out.size(); ++i)
     ASSERT_LE(std::abs(out[i] - out[i - 1]), 0.75f * glideStep + 1e-6f) << i;
-  EXPECT_THAT(out.back(), FloatNear(0.05f, 1e-6f));
+  EXPECT_THAT(out.back(), FloatNear(0.05f, kStep));
   EXPECT_EQ(mixer_.soundingVoices(), 1);
 
   // Ended and unknown voices take no harm from being stopped or turned.
@@ -90,7 +96,7 @@ TEST_F(MixerTest, StopAndVolumeChangesGlideWithoutAJump) {
   mixer_.SetVoiceVolume(stopped, 1);
   mixer_.StopVoice(kNoVoice);
   mixer_.StopVoice(12345);
-  EXPECT_THAT(Mix(4), Each(FloatNear(0.05f, 1e-6f)));
+  EXPECT_THAT(Mix(4), Each(FloatNear(0.05f, kStep)));
 }
 
 TEST_F(MixerTest, ManyLoudVoicesStayWithinFullScale) {

@@ -41,7 +41,7 @@ class AudioDriver {
 TEST(SdlAudioTest, OpensTheDeviceTakesVoicesAndOpensAgainAfterClosing) {
   const AudioDriver driver("dummy");
   const LogCapture log;
-  const AudioClip clip{"tone", std::make_shared<const std::vector<float>>(4410, 0.25f)};
+  const AudioClip clip{"tone", std::make_shared<const ClipSamples>(4410, ClipSample{8192})};
   for (int round = 0; round < 2; ++round) {
     std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
     ASSERT_NE(audio, nullptr);

@@ -34,9 +34,40 @@ int PieceSizeFor(Vector2 area) {
   return std::clamp(pitch, 48, 256);
 }
 
+// Logs, once each, when the first frame reached the screen and when the first press was answered
+// (the frame that took it in is done and, if it changed a pixel, shown): the start as a player
+// sees it.
+class StartupLog {
+ public:
+  explicit StartupLog(std::chrono::steady_clock::time_point started) : started_(started) {}
+
+  void AfterFrame(const World& world, bool presented) {
+    if (presented && !framePresented_) {
+      framePresented_ = true;
+      Log::Write(fmt::format("First frame presented {} ms after start", Elapsed()));
+    }
+    if (!pressAnswered_ && world.input().rawPointer().pressed) {
+      pressAnswered_ = true;
+      Log::Write(fmt::format("First press answered {} ms after start", Elapsed()));
+    }
+  }
+
+ private:
+  long Elapsed() const {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - started_)
+                                 .count());
+  }
+
+  std::chrono::steady_clock::time_point started_;
+  bool framePresented_ = false;
+  bool pressAnswered_ = false;
+};
+
 }  // namespace
 
-int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed) {
+int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed,
+                   std::chrono::steady_clock::time_point started) {
   Services services = setup.services();
   if (options.level) {
     // Refused as the map refuses it, before a window opens or a board is built from the last good
@@ -109,6 +140,8 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   run.drawEveryFrame = options.benchRedraw;
   run.screenshot = options.screenshot;
   run.screenshotFolder = options.screenshots;
+  StartupLog startup(started);
+  run.afterFrame = [&startup, &world](bool presented) { startup.AfterFrame(world, presented); };
   if (options.screenshots) {
     std::error_code ignored;
     std::filesystem::create_directories(*options.screenshots, ignored);

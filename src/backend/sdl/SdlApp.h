@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> screenshot;  // written after the last frame
   // F12 writes the next frame there as shot-001.png, shot-002.png, ...
   std::optional<std::filesystem::path> screenshotFolder;
+  std::function<void(bool presented)> afterFrame;  // after each frame, told whether it was shown
 };
 
 struct RunResult {

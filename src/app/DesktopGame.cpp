@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 
 #include "app/FrameStats.h"
@@ -11,6 +12,7 @@
 #include "app/MemoryReport.h"
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
+#include "backend/sdl/GameArea.h"
 #include "backend/sdl/SdlApp.h"
 #include "backend/sdl/SdlAudio.h"
 #include "board/LevelRanges.h"
@@ -34,9 +36,57 @@ int PieceSizeFor(Vector2 area) {
   return std::clamp(pitch, 48, 256);
 }
 
+// The art kit being painted for the window asked for, on threads of its own, so that the painting
+// and the opening of the window overlap. A fullscreen window's size is not known before it opens.
+struct ArtKitAhead {
+  int pieceSize = 0;
+  std::future<SpriteLibrary> sprites;
+};
+
+ArtKitAhead PaintArtKitAhead(const WindowOptions& window) {
+  if (window.fullscreen) return {};
+  const int pieceSize = PieceSizeFor(FitGameArea(window.width, window.height).size());
+  return {pieceSize, std::async(std::launch::async, [pieceSize] {
+            SpriteLibrary sprites;
+            PaintArtKit(sprites, pieceSize);
+            return sprites;
+          })};
+}
+
+// Logs, once each, when the first frame reached the screen and when the first press was answered
+// (the frame that took it in is done and, if it changed a pixel, shown): the start as a player
+// sees it.
+class StartupLog {
+ public:
+  explicit StartupLog(std::chrono::steady_clock::time_point started) : started_(started) {}
+
+  void AfterFrame(const World& world, bool presented) {
+    if (presented && !framePresented_) {
+      framePresented_ = true;
+      Log::Write(fmt::format("First frame presented {} ms after start", Elapsed()));
+    }
+    if (!pressAnswered_ && world.input().rawPointer().pressed) {
+      pressAnswered_ = true;
+      Log::Write(fmt::format("First press answered {} ms after start", Elapsed()));
+    }
+  }
+
+ private:
+  long Elapsed() const {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - started_)
+                                 .count());
+  }
+
+  std::chrono::steady_clock::time_point started_;
+  bool framePresented_ = false;
+  bool pressAnswered_ = false;
+};
+
 }  // namespace
 
-int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed) {
+int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed,
+                   std::chrono::steady_clock::time_point started) {
   Services services = setup.services();
   if (options.level) {
     // Refused as the map refuses it, before a window opens or a board is built from the last good
@@ -66,6 +116,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   window.fullscreen = options.fullscreen || services.store->GetInt(SdlApp::kFullscreenKey) == 1;
   window.vsync = !options.benchFrames;
   window.fontFile = SdlText::FindFont(setup.assets());
+  ArtKitAhead painting = PaintArtKitAhead(window);
   std::string error;
   const auto app = SdlApp::Open(window, error);
   if (!app) {
@@ -84,8 +135,15 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   services.audio = audio ? static_cast<AudioOutput*>(audio.get()) : &silence;
   if (!audio) sounds.reset();  // stops the synthesis: nothing would play it
 
+  const int pieceSize = PieceSizeFor(app->gameAreaSize());
   SpriteLibrary sprites;
-  PaintArtKit(sprites, PieceSizeFor(app->gameAreaSize()));
+  if (painting.sprites.valid()) sprites = painting.sprites.get();
+  // A window that opened at another size than asked (fullscreen, a high-density screen) has the
+  // kit painted for it.
+  if (painting.pieceSize != pieceSize) {
+    sprites = {};
+    PaintArtKit(sprites, pieceSize);
+  }
   // The sounds count once their thread has handed them over.
   MemoryUse memory{.sprites = SpriteBytes(sprites)};
   if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
@@ -109,6 +167,8 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   run.drawEveryFrame = options.benchRedraw;
   run.screenshot = options.screenshot;
   run.screenshotFolder = options.screenshots;
+  StartupLog startup(started);
+  run.afterFrame = [&startup, &world](bool presented) { startup.AfterFrame(world, presented); };
   if (options.screenshots) {
     std::error_code ignored;
     std::filesystem::create_directories(*options.screenshots, ignored);

@@ -18,6 +18,8 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What the start-up figures of --log count from.
+  const auto started = std::chrono::steady_clock::now();
   const auto arguments = m3::ArgumentsOf(argc, argv);
   const m3::ParsedGameCommandLine parsed = m3::ParseGameCommandLine(arguments);
   if (!parsed.error.empty()) {
@@ -39,5 +41,5 @@ int main(int argc, char** argv) {
   const uint64_t seed = options.common.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (options.headless) return m3::RunHeadlessDemo(setup->services(), seed, std::cout);
-  return m3::RunDesktopGame(options, *setup, seed);
+  return m3::RunDesktopGame(options, *setup, seed, started);
 }

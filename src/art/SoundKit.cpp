@@ -18,9 +18,9 @@ AudioClipRef MakeClip(std::string name, synth::Samples samples) {
 
 }  // namespace
 
-SoundKit::SoundKit(const std::stop_token& stop) {
+SoundKit::SoundKit(std::stop_token stop) : stop_(std::move(stop)) {
   for (const SoundRecipe& recipe : SoundEffectRecipes()) {
-    if (stop.stop_requested()) return;
+    if (stop_.stop_requested()) return;
     if (recipe.variants == 0) {
       clips_.emplace(recipe.name, MakeClip(std::string(recipe.name), recipe.make(0)));
       continue;
@@ -51,7 +51,7 @@ const std::vector<AudioClipRef>& SoundKit::List(std::string_view name) const {
 const AudioClipRef& SoundKit::Music(MusicPiece piece) {
   static constexpr std::array<const char*, 3> kNames{"music_map", "music_level", "music_boss"};
   const auto index = static_cast<size_t>(piece);
-  if (!music_[index]) music_[index] = MakeClip(kNames[index], ComposeMusic(piece));
+  if (!music_[index]) music_[index] = MakeClip(kNames[index], ComposeMusic(piece, stop_));
   return music_[index];
 }
 

@@ -145,7 +145,7 @@ void Arpeggio(SoundBuilder& sound, const Tone& voice, const Song& song, std::spa
 }
 
 // Calm and bright, for the level map: marimba over a soft pad, a bell tune, a light shaker.
-Samples MapMusic() {
+Samples MapMusic(const std::stop_token& stop) {
   const Song song(120);
   constexpr std::array<Bar, kBars> kHarmony{{{48, {60, 64, 67}},
                                              {45, {60, 64, 69}},
@@ -163,7 +163,7 @@ Samples MapMusic() {
   constexpr std::array<int, 8> kFigure{0, 1, 2, 3, 4, 2, 1, 2};
 
   const Drums drums;
-  SoundBuilder sound(song.seconds(), true);
+  SoundBuilder sound(song.seconds(), true, stop);
   Pad(sound,
       Tone{
           .wave = Wave::Triangle, .attack = 0.4f, .release = 0.5f, .gain = 0.09f, .detuneCents = 7},
@@ -187,7 +187,7 @@ Samples MapMusic() {
       drums.Hat(sound, at + song.At(0.5f), 0.05f);
     }
   }
-  SoundBuilder bells(song.seconds(), true);
+  SoundBuilder bells(song.seconds(), true, stop);
   for (const Note& note : kTune) {
     Play(bells, Tone{.attack = 0.002f, .decay = 0.35f, .release = 0.2f, .gain = 0.2f}, song, note);
     // Two octaves up and gone at once: the strike that makes it a bell.
@@ -200,7 +200,7 @@ Samples MapMusic() {
 }
 
 // Bouncy, for an ordinary level: drums, a pulsing bass, chord stabs and a square-wave lead.
-Samples LevelMusic() {
+Samples LevelMusic(const std::stop_token& stop) {
   const Song song(128);
   constexpr std::array<Bar, kBars> kHarmony{{{41, {60, 65, 69}},
                                              {48, {60, 64, 67}},
@@ -222,7 +222,7 @@ Samples LevelMusic() {
        {31.75f, 0.25f, 79}}};
 
   const Drums drums;
-  SoundBuilder sound(song.seconds(), true);
+  SoundBuilder sound(song.seconds(), true, stop);
   for (int bar = 0; bar < kBars; ++bar) {
     const float start = BarStart(bar);
     for (int beat = 0; beat < kBeatsPerBar; ++beat) {
@@ -260,7 +260,7 @@ Samples LevelMusic() {
              song, {start + offbeat, 0.4f, midi});
     }
   }
-  SoundBuilder lead(song.seconds(), true);
+  SoundBuilder lead(song.seconds(), true, stop);
   Melody(lead,
          Tone{.wave = Wave::Square,
               .attack = 0.005f,
@@ -277,7 +277,7 @@ Samples LevelMusic() {
 }
 
 // Driving and minor, for a boss: sixteenth bass and arpeggio, a brassy lead over a soft pad.
-Samples BossMusic() {
+Samples BossMusic(const std::stop_token& stop) {
   const Song song(140);
   constexpr std::array<Bar, kBars> kHarmony{{{45, {57, 60, 64}},
                                              {41, {57, 60, 65}},
@@ -296,7 +296,7 @@ Samples BossMusic() {
   constexpr std::array<int, 16> kFigure{0, 1, 2, 1, 3, 2, 1, 2, 0, 1, 2, 4, 3, 2, 1, 2};
 
   const Drums drums;
-  SoundBuilder sound(song.seconds(), true);
+  SoundBuilder sound(song.seconds(), true, stop);
   Pad(sound,
       Tone{
           .wave = Wave::Triangle, .attack = 0.3f, .release = 0.4f, .gain = 0.1f, .detuneCents = 12},
@@ -337,7 +337,7 @@ Samples BossMusic() {
       }
     }
   }
-  SoundBuilder upper(song.seconds(), true);
+  SoundBuilder upper(song.seconds(), true, stop);
   Arpeggio(upper,
            Tone{.wave = Wave::Saw,
                 .attack = 0.002f,
@@ -364,16 +364,16 @@ Samples BossMusic() {
 
 }  // namespace
 
-Samples ComposeMusic(MusicPiece piece) {
+Samples ComposeMusic(MusicPiece piece, const std::stop_token& stop) {
   switch (piece) {
     case MusicPiece::Map:
-      return MapMusic();
+      return MapMusic(stop);
     case MusicPiece::Level:
-      return LevelMusic();
+      return LevelMusic(stop);
     case MusicPiece::Boss:
       break;
   }
-  return BossMusic();
+  return BossMusic(stop);
 }
 
 }  // namespace m3

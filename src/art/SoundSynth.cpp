@@ -185,10 +185,13 @@ float NoteHz(float midiNote) {
   return 440.0f * std::exp2((midiNote - 69) / 12);
 }
 
-SoundBuilder::SoundBuilder(float seconds, bool looped)
-    : samples_(std::max<size_t>(Frames(seconds), 1), 0.0f), looped_(looped) {}
+SoundBuilder::SoundBuilder(float seconds, bool looped, std::stop_token stop)
+    : samples_(std::max<size_t>(Frames(seconds), 1), 0.0f),
+      looped_(looped),
+      stop_(std::move(stop)) {}
 
 void SoundBuilder::Add(const Tone& tone, float at) {
+  if (stop_.stop_requested()) return;
   const size_t size = samples_.size();
   size_t index = Frames(at);
   const size_t length = Frames(tone.seconds);
@@ -275,6 +278,7 @@ void SoundBuilder::Add(const Tone& tone, float at) {
 }
 
 void SoundBuilder::Add(const Samples& piece, float at, float gain) {
+  if (stop_.stop_requested()) return;
   const size_t size = samples_.size();
   const size_t start = Frames(at);
   if (!looped_ && start >= size) return;
@@ -291,7 +295,7 @@ void SoundBuilder::Add(const Samples& piece, float at, float gain) {
 void SoundBuilder::Echo(float delaySeconds, float feedback, float wet) {
   const size_t delay = Frames(delaySeconds);
   const size_t size = samples_.size();
-  if (delay == 0 || delay >= size) return;
+  if (delay == 0 || delay >= size || stop_.stop_requested()) return;
   // echoes[n] = dry[n - delay] + feedback × echoes[n - delay]; a loop goes round twice, so the
   // echoes of its end ring on at its start.
   // samples_ stays dry until the echoes are mixed in, so it needs no copy.
@@ -310,6 +314,7 @@ void SoundBuilder::Echo(float delaySeconds, float feedback, float wet) {
 Samples SoundBuilder::Finish(float peak) {
   Samples out = std::move(samples_);
   samples_.clear();
+  if (stop_.stop_requested()) return {};
   float loudest = 0;
   for (float sample : out)
     loudest = std::max(loudest, std::abs(sample));

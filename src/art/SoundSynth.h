@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace m3::synth {
@@ -43,8 +44,9 @@ struct Tone {
 // A sound being put together, tone by tone; times in seconds.
 class SoundBuilder {
  public:
-  // A looped sound wraps: what rings past its end goes on at its start.
-  explicit SoundBuilder(float seconds, bool looped = false);
+  // A looped sound wraps: what rings past its end goes on at its start. Once `stop` is asked the
+  // builder adds nothing more and finishes empty, so a long piece gives up within a tone.
+  explicit SoundBuilder(float seconds, bool looped = false, std::stop_token stop = {});
 
   void Add(const Tone& tone, float at);
   // Mixes in a finished piece of sound at a gain.
@@ -52,7 +54,7 @@ class SoundBuilder {
   // A feedback echo, for space.
   void Echo(float delaySeconds, float feedback, float wet);
   // Scales the sound so its loudest sample reaches peak; hands the samples over, without a copy,
-  // and leaves the builder empty.
+  // and leaves the builder empty. Empty when stopped.
   Samples Finish(float peak);
 
   const Samples& samples() const { return samples_; }
@@ -60,6 +62,7 @@ class SoundBuilder {
  private:
   Samples samples_;
   bool looped_;
+  std::stop_token stop_;
 };
 
 size_t Frames(float seconds);

@@ -122,5 +122,15 @@ TEST(SoundKitTest, EachMusicPieceIsAPlayableLoopMadeOnce) {
   }
 }
 
+// The stop reaches inside the composing, not only between pieces, so a quit does not wait for one.
+TEST(SoundKitTest, EveryMusicPieceGivesUpOnceStopIsAsked) {
+  std::stop_source stop;
+  stop.request_stop();
+  for (MusicPiece piece : {MusicPiece::Map, MusicPiece::Level, MusicPiece::Boss}) {
+    SCOPED_TRACE(static_cast<int>(piece));
+    EXPECT_THAT(ComposeMusic(piece, stop.get_token()), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace m3

@@ -93,5 +93,23 @@ TEST(SoundSynthTest, NoiseIsTheSameForASeedAndDiffersBetweenSeeds) {
   EXPECT_NE(noise(7), noise(8));
 }
 
+// A stop asked part way through leaves out every later tone, mix and echo, and the sound comes out
+// empty: nobody waits for a sound that will not be played.
+TEST(SoundSynthTest, AStoppedBuilderAddsNothingMoreAndFinishesEmpty) {
+  std::stop_source stop;
+  SoundBuilder sound(1, true, stop.get_token());
+  const Tone tone{.startHz = 500, .seconds = 0.2f, .gain = 1};
+  sound.Add(tone, 0);
+  const Samples before = sound.samples();
+  ASSERT_GT(Peak(before, 0, Frames(0.2f)), 0.5f);
+
+  stop.request_stop();
+  sound.Add(tone, 0.5f);
+  sound.Add(before, 0.5f, 1);
+  sound.Echo(0.25f, 0.5f, 0.5f);
+  EXPECT_EQ(sound.samples(), before);
+  EXPECT_THAT(sound.Finish(0.5f), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace m3::synth

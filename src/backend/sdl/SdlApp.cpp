@@ -129,6 +129,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
         Log::Write(fmt::format("Could not write {}", file.string()));
     }
     if (frameRenderer_->drawn()) Present();
+    if (options.afterFrame) options.afterFrame(frameRenderer_->drawn());
     if (measured) {
       auto& times = frameRenderer_->drawn() ? result.drawnMilliseconds : result.skippedMilliseconds;
       times.push_back(1000 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);

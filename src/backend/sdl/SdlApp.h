@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ struct RunOptions {
   bool paced = true;               // vsync or about 60 frames a second; else as fast as possible
   double measureAfterSeconds = 0;  // of game time: frames before it are run but not counted
   bool drawEveryFrame = false;     // even those that would show what the window shows
-  std::optional<std::filesystem::path> screenshot;  // written after the last frame
+  std::function<void(bool presented)> afterFrame = nullptr;  // after each frame: was it shown?
+  std::optional<std::filesystem::path> screenshot;           // written after the last frame
   // F12 writes the next frame there as shot-001.png, shot-002.png, ...
   std::optional<std::filesystem::path> screenshotFolder;
 };

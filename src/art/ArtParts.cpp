@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <numbers>
 #include <string>
@@ -13,6 +16,14 @@ namespace {
 
 // Painting is short; more threads than this cost more to start than they save.
 constexpr unsigned kMaxThreads = 8;
+
+SpriteRef MakeSprite(std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::string(name);
+  sprite->image = std::make_shared<const Image>(canvas.ToImage());
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  return sprite;
+}
 
 }  // namespace
 
@@ -33,13 +44,13 @@ void SpriteJobs::Add(std::string name, float pixelsPerUnit, std::function<Canvas
   });
 }
 
+void SpriteJobs::AddLater(std::string name, float pixelsPerUnit, std::function<Canvas()> paint) {
+  later_.push_back({std::move(name), pixelsPerUnit, std::move(paint)});
+}
+
 void SpriteJobs::RunJob(size_t index, std::vector<SpriteRef>& painted) const {
   jobs_[index]([&](std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = std::string(name);
-    sprite->image = std::make_shared<const Image>(canvas.ToImage());
-    sprite->pixelsPerUnit = pixelsPerUnit;
-    painted.push_back(std::move(sprite));
+    painted.push_back(MakeSprite(name, canvas, pixelsPerUnit));
   });
 }
 
@@ -57,9 +68,17 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
   work();
   for (std::thread& thread : threads)
     thread.join();
+#if defined(__GLIBC__)
+  // The canvases are gone, but the painting threads' heaps would keep their pages.
+  malloc_trim(0);
+#endif
   for (auto& sprites : painted) {
     for (SpriteRef& sprite : sprites)
       library.Add(std::move(sprite));
+  }
+  for (const Later& later : later_) {
+    library.AddLater(
+        later.name, [later] { return MakeSprite(later.name, later.paint(), later.pixelsPerUnit); });
   }
 }
 
@@ -68,6 +87,8 @@ void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
   std::vector<SpriteRef> sprites;
   for (size_t i = 0; i < jobs_.size(); ++i)
     RunJob(i, sprites);
+  for (const Later& later : later_)
+    sprites.push_back(MakeSprite(later.name, later.paint(), later.pixelsPerUnit));
   for (SpriteRef& sprite : sprites)
     library.Add(std::move(sprite));
 }

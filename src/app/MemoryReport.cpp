@@ -9,7 +9,7 @@ namespace m3 {
 size_t SpriteBytes(const SpriteLibrary& sprites) {
   std::unordered_set<const Image*> counted;
   size_t bytes = 0;
-  for (const auto& [name, sprite] : sprites.painted()) {
+  for (const auto& [name, sprite] : sprites.all()) {
     if (sprite->image && counted.insert(sprite->image.get()).second)
       bytes += sprite->image->rgba.size();
   }

@@ -16,14 +16,10 @@ namespace {
 
 // Painting is short; more threads than this cost more to start than they save.
 constexpr unsigned kMaxThreads = 8;
-
-SpriteRef MakeSprite(std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = std::string(name);
-  sprite->image = std::make_shared<const Image>(canvas.ToImage());
-  sprite->pixelsPerUnit = pixelsPerUnit;
-  return sprite;
-}
+#if defined(__GLIBC__)
+// glibc's own starting threshold, kept from rising.
+constexpr int kMmapThreshold = 128 * 1024;
+#endif
 
 }  // namespace
 
@@ -44,13 +40,13 @@ void SpriteJobs::Add(std::string name, float pixelsPerUnit, std::function<Canvas
   });
 }
 
-void SpriteJobs::AddLater(std::string name, float pixelsPerUnit, std::function<Canvas()> paint) {
-  later_.push_back({std::move(name), pixelsPerUnit, std::move(paint)});
-}
-
 void SpriteJobs::RunJob(size_t index, std::vector<SpriteRef>& painted) const {
   jobs_[index]([&](std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
-    painted.push_back(MakeSprite(name, canvas, pixelsPerUnit));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->image = std::make_shared<const Image>(canvas.ToImage());
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    painted.push_back(std::move(sprite));
   });
 }
 
@@ -61,6 +57,12 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
     for (size_t i = next++; i < jobs_.size(); i = next++)
       RunJob(i, painted[i]);
   };
+#if defined(__GLIBC__)
+  // Canvases, pictures and textures go straight back to the system when freed. glibc would
+  // otherwise raise this threshold to the largest block freed so far, keeping every later canvas
+  // of that size in heaps that seldom shrink. Process-wide, and the game's painting comes first.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+#endif
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) - 1;
   std::vector<std::thread> threads;
   for (unsigned i = 0; i < helpers; ++i)
@@ -76,10 +78,6 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
     for (SpriteRef& sprite : sprites)
       library.Add(std::move(sprite));
   }
-  for (const Later& later : later_) {
-    library.AddLater(
-        later.name, [later] { return MakeSprite(later.name, later.paint(), later.pixelsPerUnit); });
-  }
 }
 
 void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
@@ -87,8 +85,6 @@ void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
   std::vector<SpriteRef> sprites;
   for (size_t i = 0; i < jobs_.size(); ++i)
     RunJob(i, sprites);
-  for (const Later& later : later_)
-    sprites.push_back(MakeSprite(later.name, later.paint(), later.pixelsPerUnit));
   for (SpriteRef& sprite : sprites)
     library.Add(std::move(sprite));
 }

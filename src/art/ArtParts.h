@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +30,7 @@ class SpriteJobs {
   void Add(Job job) { jobs_.push_back(std::move(job)); }
   // One job painting one canvas.
   void Add(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
-  // One canvas that the first screens do not show, painted when the game first finds it.
-  void AddLater(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
-  // Paints every job and adds the sprites to `library` in the order the jobs were added, and
-  // leaves it the painters of those for later.
+  // Paints every job and adds the sprites to `library` in the order the jobs were added.
   void Run(SpriteLibrary& library) const;
   // The same sprites with their sizes and no pixels (Canvas::SizesOnly), on this thread.
   void RunSizesOnly(SpriteLibrary& library) const;
@@ -43,14 +39,7 @@ class SpriteJobs {
   // Runs job `index`, keeping what it emits in `painted`.
   void RunJob(size_t index, std::vector<SpriteRef>& painted) const;
 
-  struct Later {
-    std::string name;
-    float pixelsPerUnit;
-    std::function<Canvas()> paint;
-  };
-
   std::vector<Job> jobs_;
-  std::vector<Later> later_;
 };
 
 // The glossy look every solid thing in the kit has: a soft shadow, a dark rim, a body lit from

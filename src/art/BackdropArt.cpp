@@ -293,13 +293,11 @@ std::vector<PartArt> BackdropArt() {
       {kCreatureShadow, {kShadowWidth, 0.5f}, PaintShadow},
   };
   for (int index = 0; index < kCrackSprites; ++index) {
-    PartArt crack{CrackSprite(index), kScreenSize,
-                  [index](Canvas& canvas) {
-                    PaintCracks(canvas, kImpacts[index], static_cast<uint32_t>(index) + 20);
-                  },
-                  CrackPixelsPerUnit};
-    crack.later = true;  // only a boss's strike shows them
-    art.push_back(std::move(crack));
+    art.push_back({CrackSprite(index), kScreenSize,
+                   [index](Canvas& canvas) {
+                     PaintCracks(canvas, kImpacts[index], static_cast<uint32_t>(index) + 20);
+                   },
+                   CrackPixelsPerUnit});
   }
   return art;
 }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <utility>
 
 namespace m3::art {
 namespace {
@@ -40,49 +37,6 @@ uint8_t Byte(float value) {
 // Set by Canvas::SizesOnly.
 thread_local bool tSizesOnly = false;
 
-// The art kit paints on several threads; its float pixels are four times the bytes of the sprites
-// they become. Canvases alive at once stay within this many bytes, or one alone may exceed it,
-// so that the largest pictures are painted one after another rather than side by side.
-constexpr size_t kPaintingBytes = size_t{8} << 20;
-
-class PaintingBudget {
- public:
-  // A thread that already holds a canvas never waits: it may need a second one to finish the
-  // first, and every thread that waits holds none, so the holders always get on.
-  void Lease(size_t bytes) {
-    std::unique_lock lock(mutex_);
-    if (tLeases == 0)
-      released_.wait(lock, [&] { return leased_ == 0 || leased_ + bytes <= kPaintingBytes; });
-    leased_ += bytes;
-    ++tLeases;
-  }
-  void Release(size_t bytes) {
-    {
-      const std::scoped_lock lock(mutex_);
-      leased_ -= bytes;
-      --tLeases;
-    }
-    released_.notify_all();
-  }
-
- private:
-  static thread_local int tLeases;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  size_t leased_ = 0;
-};
-
-thread_local int PaintingBudget::tLeases = 0;
-
-PaintingBudget& Budget() {
-  static PaintingBudget budget;
-  return budget;
-}
-
-size_t PixelBytes(int width, int height) {
-  return static_cast<size_t>(width) * height * 4 * sizeof(float);
-}
-
 }  // namespace
 
 Canvas::SizesOnly::SizesOnly() : before_(tSizesOnly) {
@@ -98,35 +52,7 @@ Canvas::Canvas(int width, int height)
       height_(height),
       painting_(!tSizesOnly),
       origin_{width / 2.0f, height / 2.0f},
-      leasedBytes_(painting_ ? PixelBytes(width, height) : 0) {
-  if (leasedBytes_ > 0) Budget().Lease(leasedBytes_);
-  pixels_.assign(leasedBytes_ / sizeof(float), 0.0f);
-}
-
-Canvas::Canvas(const Canvas& other)
-    : width_(other.width_),
-      height_(other.height_),
-      painting_(other.painting_),
-      origin_(other.origin_),
-      pixelsPerUnit_(other.pixelsPerUnit_),
-      leasedBytes_(other.leasedBytes_) {
-  if (leasedBytes_ > 0) Budget().Lease(leasedBytes_);
-  pixels_ = other.pixels_;
-}
-
-Canvas::Canvas(Canvas&& other) noexcept
-    : width_(other.width_),
-      height_(other.height_),
-      painting_(other.painting_),
-      origin_(other.origin_),
-      pixelsPerUnit_(other.pixelsPerUnit_),
-      pixels_(std::move(other.pixels_)),
-      leasedBytes_(std::exchange(other.leasedBytes_, 0)) {}
-
-Canvas::~Canvas() {
-  pixels_ = {};
-  if (leasedBytes_ > 0) Budget().Release(leasedBytes_);
-}
+      pixels_(painting_ ? static_cast<size_t>(width) * height * 4 : 0, 0.0f) {}
 
 void Canvas::SetView(Vector2 origin, float pixelsPerUnit) {
   origin_ = origin;

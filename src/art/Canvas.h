@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "art/Paint.h"
@@ -33,10 +32,6 @@ class Canvas {
   };
 
   Canvas(int width, int height);
-  Canvas(const Canvas& other);
-  Canvas(Canvas&& other) noexcept;
-  Canvas& operator=(const Canvas&) = delete;
-  ~Canvas();
 
   // Unit (0, 0) at `origin` (pixels from the top left), `pixelsPerUnit` pixels to a unit.
   void SetView(Vector2 origin, float pixelsPerUnit);
@@ -77,7 +72,6 @@ class Canvas {
   Vector2 origin_;
   float pixelsPerUnit_ = 1;
   std::vector<float> pixels_;  // premultiplied r, g, b, a
-  size_t leasedBytes_;         // of the painting budget, given back when the canvas goes
 };
 
 }  // namespace m3::art

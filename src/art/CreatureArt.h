@@ -34,8 +34,6 @@ struct PartArt {
   Vector2 size;
   std::function<void(Canvas&)> paint;
   float (*pixelsPerUnit)(int pieceSize) = CreaturePixelsPerUnit;
-  // Painted when first found (SpriteJobs::AddLater).
-  bool later = false;
 };
 void AddPartArt(SpriteJobs& jobs, int pieceSize, PartArt art);
 

@@ -24,15 +24,6 @@ TEST(MemoryReportTest, CountsAnImageSharedBySeveralSpritesOnce) {
   EXPECT_EQ(SpriteBytes(sprites), (10u * 20 + 3 * 3) * 4);
 }
 
-// A sprite left for later holds no pixels until it is found: counting must not paint it.
-TEST(MemoryReportTest, CountsASpriteLeftForLaterOnceFound) {
-  SpriteLibrary sprites;
-  sprites.AddLater("page", [] { return SpriteOf("page", std::make_shared<const Image>(4, 4)); });
-  EXPECT_EQ(SpriteBytes(sprites), 0u);
-  sprites.Find("page");
-  EXPECT_EQ(SpriteBytes(sprites), 4u * 4 * 4);
-}
-
 TEST(MemoryReportTest, CountsClipsAtTwoBytesASample) {
   EXPECT_EQ(ClipBytes(nullptr), 0u);
   EXPECT_EQ(ClipBytes(std::make_shared<const AudioClip>(AudioClip{"silent", nullptr})), 0u);

@@ -194,21 +194,5 @@ TEST_F(ArtKitTest, ASizedKitHasEveryPaintedSizeAndNoPixels) {
   EXPECT_FALSE(painted.Find(art::kPanel)->image->rgba.empty());
 }
 
-// What the first screens never show is painted when the game first finds it, as it would have
-// been at the start.
-TEST_F(ArtKitTest, PagesAndCracksArePaintedWhenFirstFound) {
-  SpriteLibrary kit;
-  PaintArtKit(kit);
-  for (const std::string& name : {art::TutorialSprite(0), art::CrackSprite(0)}) {
-    EXPECT_TRUE(kit.Has(name)) << name;
-    EXPECT_EQ(kit.painted().count(name), 0u) << name;
-    const SpriteRef sprite = kit.Find(name);
-    ASSERT_NE(sprite, nullptr) << name;
-    EXPECT_EQ(sprite->image->rgba, ImageOf(name).rgba) << name;
-    EXPECT_EQ(kit.painted().count(name), 1u) << name;
-  }
-  EXPECT_EQ(kit.painted().count(art::kPanel), 1u);
-}
-
 }  // namespace
 }  // namespace m3

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,28 +28,18 @@ struct Sprite {
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-// Every sprite the game draws, by name. Used from one thread.
+// Every sprite the game draws, by name.
 class SpriteLibrary {
  public:
-  using Painter = std::function<SpriteRef()>;
-
   void Add(SpriteRef sprite);
-  // A sprite that most runs never show, painted when it is first found.
-  void AddLater(std::string name, Painter paint);
   // Null, with a log line, when there is none by that name.
   SpriteRef Find(std::string_view name) const;
-  bool Has(std::string_view name) const {
-    return sprites_.find(name) != sprites_.end() || later_.find(name) != later_.end();
-  }
-  int size() const { return static_cast<int>(sprites_.size() + later_.size()); }
-  // Every sprite, those left for later painted now.
-  const std::map<std::string, SpriteRef, std::less<>>& all() const;
-  // The sprites painted so far.
-  const std::map<std::string, SpriteRef, std::less<>>& painted() const { return sprites_; }
+  bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+  int size() const { return static_cast<int>(sprites_.size()); }
+  const std::map<std::string, SpriteRef, std::less<>>& all() const { return sprites_; }
 
  private:
-  mutable std::map<std::string, SpriteRef, std::less<>> sprites_;
-  mutable std::map<std::string, Painter, std::less<>> later_;
+  std::map<std::string, SpriteRef, std::less<>> sprites_;
 };
 
 }  // namespace m3

@@ -1,5 +1,8 @@
 #include <chrono>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/CommandLine.h"
 #include "app/DesktopGame.h"
@@ -15,11 +18,22 @@ void PrintUsage(std::ostream& out) {
       << m3::GameOptionsHelp() << m3::CommonOptionsHelp();
 }
 
+// glibc's own starting threshold for blocks taken straight from the system, kept from rising:
+// otherwise it climbs to the largest block freed so far (an art-kit canvas), and every later
+// canvas, picture and texture of that size stays in heaps that seldom shrink.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  constexpr int kMmapThreshold = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // What the start-up figures of --log count from.
   const auto started = std::chrono::steady_clock::now();
+  KeepLargeBlocksApart();
   const auto arguments = m3::ArgumentsOf(argc, argv);
   const m3::ParsedGameCommandLine parsed = m3::ParseGameCommandLine(arguments);
   if (!parsed.error.empty()) {

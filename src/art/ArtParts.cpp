@@ -16,10 +16,6 @@ namespace {
 
 // Painting is short; more threads than this cost more to start than they save.
 constexpr unsigned kMaxThreads = 8;
-#if defined(__GLIBC__)
-// glibc's own starting threshold, kept from rising.
-constexpr int kMmapThreshold = 128 * 1024;
-#endif
 
 }  // namespace
 
@@ -57,12 +53,6 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
     for (size_t i = next++; i < jobs_.size(); i = next++)
       RunJob(i, painted[i]);
   };
-#if defined(__GLIBC__)
-  // Canvases, pictures and textures go straight back to the system when freed. glibc would
-  // otherwise raise this threshold to the largest block freed so far, keeping every later canvas
-  // of that size in heaps that seldom shrink. Process-wide, and the game's painting comes first.
-  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-#endif
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) - 1;
   std::vector<std::thread> threads;
   for (unsigned i = 0; i < helpers; ++i)

@@ -1,5 +1,7 @@
 #include "backend/sdl/DrawListCompare.h"
 
+#include <cstdint>
+
 namespace m3 {
 
 namespace {
@@ -26,15 +28,24 @@ namespace {
 // Past this many separate areas, drawing their union costs less than drawing each.
 constexpr size_t kMostAreas = 32;
 
-// Areas that overlap are drawn as one, so no pixel is drawn twice.
+int64_t Pixels(const SDL_Rect& rect) {
+  return static_cast<int64_t>(rect.w) * rect.h;
+}
+
+// Areas that overlap are drawn as one where their union costs no more than both: side by side
+// they merge, but two pieces that touch at a corner stay apart rather than redraw the two beside
+// them. Each area is drawn whole from the bottom up, so where two still overlap the pixels come
+// out the same.
 void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
   if (rect.w <= 0 || rect.h <= 0) return;
   for (size_t i = 0; i < areas.size();) {
-    if (!SDL_HasIntersection(&areas[i], &rect)) {
+    SDL_Rect both{};
+    SDL_UnionRect(&areas[i], &rect, &both);
+    if (!SDL_HasIntersection(&areas[i], &rect) || Pixels(both) > Pixels(areas[i]) + Pixels(rect)) {
       ++i;
       continue;
     }
-    SDL_UnionRect(&areas[i], &rect, &rect);
+    rect = both;
     areas[i] = areas.back();
     areas.pop_back();
     i = 0;

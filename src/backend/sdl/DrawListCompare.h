@@ -37,7 +37,7 @@ struct PixelDraw {
 
 bool SamePixels(const PixelDraw& now, const PixelDraw& before);
 
-// The pixels where `now` may differ from `before`, as areas that do not overlap (none when
+// The pixels where `now` may differ from `before`, as areas that overlap little (none when
 // nothing changed): the bounds of the draws that changed, came or went. Unchanged draws take
 // their bounds from `before`; `measure` gives a changed text draw its bounds.
 void ChangedAreas(std::span<PixelDraw> now, std::span<const PixelDraw> before,

@@ -13,7 +13,6 @@ namespace m3 {
 
 namespace {
 
-constexpr double kFramesPerSecond = 60;
 // Presents that come back faster than this are not waiting for the display.
 constexpr double kShortestVsyncSeconds = 0.005;
 constexpr int kFramesToJudgeVsync = 30;
@@ -97,7 +96,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
   world.SetScreenSize(gameAreaSize());
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t previous = SDL_GetPerformanceCounter();
-  double averageInterval = 1 / kFramesPerSecond;
+  double averageInterval = 1.0 / FramePacer::kFramesPerSecond;
   int shots = 0;
   for (int frame = 0; options.frameLimit == 0 || result.frames < options.frameLimit; ++frame) {
     const uint64_t start = SDL_GetPerformanceCounter();
@@ -142,7 +141,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
       Log::Write("The display does not wait for vsync: pacing frames instead");
       vsync_ = false;
     }
-    if (!vsync_) Pace();
+    if (!vsync_) Pace(frameRenderer_->drawn());
   }
   return result;
 }
@@ -158,16 +157,18 @@ void SdlApp::Present() {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlApp::Pace() {
+void SdlApp::Pace(bool drawn) {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const auto period =
-      static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceFrequency()) / kFramesPerSecond);
-  // A frame that ran long starts the rhythm afresh rather than rushing to catch up.
-  if (nextFrameDue_ == 0 || now > nextFrameDue_ + period) nextFrameDue_ = now;
-  nextFrameDue_ += period;
-  if (nextFrameDue_ <= now) return;
-  const uint64_t milliseconds = (nextFrameDue_ - now) * 1000 / SDL_GetPerformanceFrequency();
-  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+  const uint64_t due = pacer_.NextFrameDue(now, drawn);
+  if (due <= now) return;
+  const uint64_t milliseconds = (due - now) * 1000 / SDL_GetPerformanceFrequency();
+  if (milliseconds == 0) return;
+  if (!pacer_.resting()) {
+    SDL_Delay(static_cast<Uint32>(milliseconds));
+    return;
+  }
+  // At rest the wait is long: whatever comes in ends it, so a tap is answered at once.
+  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1) pacer_.Wake();
 }
 
 bool SdlApp::HandleEvent(const SDL_Event& event, World& world) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/FramePacer.h"
 #include "backend/sdl/GameArea.h"
 #include "backend/sdl/SdlFrameRenderer.h"
 #include "backend/sdl/SdlInput.h"
@@ -75,7 +76,8 @@ class SdlApp {
   void ToggleFullscreen(World& world);
   void UpdatePause(World& world);
   void Present();
-  void Pace();
+  // Waits until the next frame is due.
+  void Pace(bool drawn);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -87,7 +89,7 @@ class SdlApp {
   bool screenshotAsked_ = false;  // F12 was pressed
   bool minimized_ = false;
   bool paused_ = false;
-  uint64_t nextFrameDue_ = 0;
+  FramePacer pacer_{SDL_GetPerformanceFrequency()};
 };
 
 }  // namespace m3

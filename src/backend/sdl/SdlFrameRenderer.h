@@ -36,7 +36,7 @@ class SdlFrameRenderer : public FrameRenderer {
   void Render(World& world) override;
   // False when no pixel of the frame would change, so there is nothing new to present.
   bool drawn() const { return drawn_; }
-  // The areas the last drawn frame drew, which do not overlap: the whole game area, or for the
+  // The areas the last drawn frame drew, which overlap little: the whole game area, or for the
   // software renderer, whose window keeps its pixels, only where the picture changed.
   const std::vector<SDL_Rect>& changedAreas() const { return changed_; }
   bool wholeDrawn() const { return wholeDrawn_; }

@@ -35,14 +35,18 @@ void Collect(const GameObject& object, bool insideCanvas, std::vector<WorldDraw>
 void BuildDrawList(const World& world, DrawList& out) {
   out.Clear();
   if (const Camera* camera = Camera::Main(world)) out.camera = camera->View();
-  std::vector<WorldDraw> draws;
+  // Kept from frame to frame, so a frame at rest allocates nothing for it.
+  thread_local std::vector<WorldDraw> draws;
+  draws.clear();
   for (const GameObject* root : world.roots())
     Collect(*root, false, draws, out.canvases);
-  // Hierarchy order breaks ties, as the stable sort keeps it.
-  std::stable_sort(draws.begin(), draws.end(), [](const WorldDraw& a, const WorldDraw& b) {
+  auto before = [](const WorldDraw& a, const WorldDraw& b) {
     return std::make_tuple(a.sorting.layer, a.sorting.order, -a.depth) <
            std::make_tuple(b.sorting.layer, b.sorting.order, -b.depth);
-  });
+  };
+  // Hierarchy order breaks ties, as the stable sort keeps it; most frames are in order already.
+  if (!std::is_sorted(draws.begin(), draws.end(), before))
+    std::stable_sort(draws.begin(), draws.end(), before);
   out.world.reserve(draws.size());
   for (auto& draw : draws)
     out.world.push_back(std::move(draw.item));

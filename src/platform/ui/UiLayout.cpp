@@ -17,12 +17,22 @@ float Cross(Vector2 a, Vector2 b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// As GetComponent<Canvas>, but cast only where a canvas may be: the walk meets every shown object
+// of every canvas each frame.
+const Canvas* CanvasOf(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (!component->canvasDrawable()) continue;
+    if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) return canvas;
+  }
+  return nullptr;
+}
+
 void Visit(const GameObject& object, const UiPlacement& placement, bool raycasts,
            const std::function<void(const UiVisit&)>& visit) {
   visit({object, placement, raycasts});
   for (const GameObject* child : object.children()) {
     if (!child->activeSelf()) continue;
-    const auto* nested = child->GetComponent<Canvas>();
+    const Canvas* nested = CanvasOf(*child);
     Visit(*child, PlaceChild(placement, *child), raycasts && (!nested || nested->raycastsEnabled),
           visit);
   }

@@ -28,7 +28,7 @@ void BM_SynthesiseSoundKit(benchmark::State& state) {
   for (auto _ : state) {
     SoundKit kit;
     for (MusicPiece piece : {MusicPiece::Map, MusicPiece::Level, MusicPiece::Boss})
-      benchmark::DoNotOptimize(kit.Music(piece).get());
+      benchmark::DoNotOptimize(SoundKit::Music(piece).get());
   }
 }
 BENCHMARK(BM_SynthesiseSoundKit)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
 #include "scene/GameScene.h"
+#include "sound/MusicBase.h"
 
 namespace m3 {
 
@@ -176,6 +177,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   const RunResult result = app->Run(world, run);
   memory = {.sprites = SpriteBytes(sprites), .textures = app->spriteTextureBytes()};
   if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
+  if (MusicBase::Instance) CountMusic(MusicBase::Instance->music, memory);
   Log::Write(FormatMemoryUse("at exit", memory));
 
   if (options.benchFrames) {

@@ -23,7 +23,10 @@ size_t ClipBytes(const AudioClipRef& clip) {
 void CountSounds(const SoundKit& sounds, MemoryUse& use) {
   for (const auto& [name, clip] : sounds.clips())
     use.sounds += ClipBytes(clip);
-  for (const AudioClipRef& piece : sounds.composedMusic())
+}
+
+void CountMusic(const std::vector<AudioClipRef>& music, MemoryUse& use) {
+  for (const AudioClipRef& piece : music)
     use.music += ClipBytes(piece);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "art/SoundKit.h"
 #include "platform/render/Sprite.h"
@@ -20,8 +21,10 @@ struct MemoryUse {
 // An image shared by several sprites counts once.
 size_t SpriteBytes(const SpriteLibrary& sprites);
 size_t ClipBytes(const AudioClipRef& clip);
-// The effects; the music pieces composed so far go to `music`.
+// The effects go to `sounds`.
 void CountSounds(const SoundKit& sounds, MemoryUse& use);
+// The loops the music player holds go to `music`.
+void CountMusic(const std::vector<AudioClipRef>& music, MemoryUse& use);
 
 // "Memory at start: sprites 1.2 MiB, textures 0.0 MiB, sounds 0.4 MiB, music 1.4 MiB", with
 // `when` after "Memory".

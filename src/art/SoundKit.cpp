@@ -48,22 +48,44 @@ const std::vector<AudioClipRef>& SoundKit::List(std::string_view name) const {
   return kNone;
 }
 
-const AudioClipRef& SoundKit::Music(MusicPiece piece) {
+AudioClipRef SoundKit::Music(MusicPiece piece, const std::stop_token& stop) {
   static constexpr std::array<const char*, 3> kNames{"music_map", "music_level", "music_boss"};
-  const auto index = static_cast<size_t>(piece);
-  if (!music_[index]) music_[index] = MakeClip(kNames[index], ComposeMusic(piece, stop_));
-  return music_[index];
+  synth::Samples samples = ComposeMusic(piece, stop);
+  if (samples.empty()) return nullptr;
+  return MakeClip(kNames[static_cast<size_t>(piece)], std::move(samples));
 }
 
 void PendingSoundKit::SynthesiseOnThread() {
+  onThreads_ = true;
   synthesis_ = std::jthread([this](const std::stop_token& stop) {
     auto kit = std::make_shared<SoundKit>(stop);
-    for (MusicPiece piece : {MusicPiece::Map, MusicPiece::Level, MusicPiece::Boss}) {
-      if (stop.stop_requested()) return;
-      kit->Music(piece);
-    }
     if (!stop.stop_requested()) Deliver(std::move(kit));
   });
+}
+
+void PendingSoundKit::AskForMusic(MusicPiece piece) {
+  // Stops the piece asked for before, within a note, and waits for its thread.
+  composing_ = std::jthread();
+  {
+    const std::lock_guard lock(mutex_);
+    music_ = nullptr;
+  }
+  if (!onThreads_) {
+    AudioClipRef clip = SoundKit::Music(piece);
+    const std::lock_guard lock(mutex_);
+    music_ = std::move(clip);
+    return;
+  }
+  composing_ = std::jthread([this, piece](const std::stop_token& stop) {
+    AudioClipRef clip = SoundKit::Music(piece, stop);
+    const std::lock_guard lock(mutex_);
+    music_ = std::move(clip);
+  });
+}
+
+AudioClipRef PendingSoundKit::ReadyMusic() const {
+  const std::lock_guard lock(mutex_);
+  return music_;
 }
 
 void PendingSoundKit::Deliver(std::shared_ptr<SoundKit> kit) {

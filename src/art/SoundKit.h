@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,7 +15,7 @@
 namespace m3 {
 
 // Every sound the game plays, synthesised by our own code: the sound effects when the kit is made,
-// each music loop when it is first asked for. The same every time: noise comes from fixed seeds.
+// a music loop whenever it is asked for. The same every time: noise comes from fixed seeds.
 class SoundKit {
  public:
   // Stops between sounds, and its music within a note, once `stop` is asked; such a kit lacks
@@ -32,15 +31,13 @@ class SoundKit {
   // Every sound effect by name, list entries included.
   const std::map<std::string, AudioClipRef, std::less<>>& clips() const { return clips_; }
 
-  // Named "music_map", "music_level", "music_boss".
-  const AudioClipRef& Music(MusicPiece piece);
-  // The pieces composed so far; null for one not asked for yet.
-  const std::array<AudioClipRef, 3>& composedMusic() const { return music_; }
+  // Named "music_map", "music_level", "music_boss"; composed anew on every call and kept by the
+  // caller, so that only the loop playing takes memory. Null once `stop` is asked.
+  static AudioClipRef Music(MusicPiece piece, const std::stop_token& stop = {});
 
  private:
   std::map<std::string, AudioClipRef, std::less<>> clips_;
   std::map<std::string, std::vector<AudioClipRef>, std::less<>> lists_;
-  std::array<AudioClipRef, 3> music_;
   std::stop_token stop_;
 };
 
@@ -56,17 +53,27 @@ class PendingSoundKit {
   PendingSoundKit(const PendingSoundKit&) = delete;
   PendingSoundKit& operator=(const PendingSoundKit&) = delete;
 
-  // Makes every sound effect and music loop on a new thread, then delivers them.
+  // Makes every sound effect on a new thread, then delivers them; music asked for later is
+  // composed on a thread too.
   void SynthesiseOnThread();
   void Deliver(std::shared_ptr<SoundKit> kit);
   // The kit once delivered, else null; never waits.
   std::shared_ptr<SoundKit> Ready() const;
 
+  // Starts composing the loop of `piece` (at once, before returning, unless the kit is
+  // synthesised on a thread); ReadyMusic brings it. Asking again drops the piece asked before.
+  void AskForMusic(MusicPiece piece);
+  // The loop asked for last, once composed; else null. Never waits.
+  AudioClipRef ReadyMusic() const;
+
  private:
   mutable std::mutex mutex_;
   std::shared_ptr<SoundKit> kit_;
-  // Last, so that it is stopped and joined before the rest goes.
+  AudioClipRef music_;
+  bool onThreads_ = false;
+  // Last, so that they are stopped and joined before the rest goes.
   std::jthread synthesis_;
+  std::jthread composing_;
 };
 
 }  // namespace m3

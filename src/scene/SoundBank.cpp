@@ -1,6 +1,8 @@
 #include "scene/SoundBank.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "art/SoundKit.h"
 #include "names/SceneNames.h"
@@ -40,16 +42,24 @@ void FillSoundBase(SoundBase& bank, const SoundKit& kit) {
   bank.GlassBreak = kit.Find("GlassBreak");
 }
 
-std::vector<AudioClipRef> MusicEntries(SoundKit& kit) {
-  return {kit.Music(MusicPiece::Map), nullptr, kit.Music(MusicPiece::Level),
-          kit.Music(MusicPiece::Boss)};
+// The music player's entries: 0 the map, 2 a level, 3 a boss level.
+std::optional<MusicPiece> PieceOfEntry(size_t entry) {
+  switch (entry) {
+    case 0:
+      return MusicPiece::Map;
+    case 2:
+      return MusicPiece::Level;
+    case 3:
+      return MusicPiece::Boss;
+    default:
+      return std::nullopt;
+  }
 }
 
-// Rides on the sound bank and hands the kit over to it and to the music player once it is made.
+// Rides on the sound bank and hands the kit's effects over to it once they are made.
 class SoundKitHandover : public Component {
  public:
-  SoundKitHandover(PendingSoundKit& pending, MusicBase& player)
-      : pending_(pending), player_(&player) {}
+  explicit SoundKitHandover(PendingSoundKit& pending) : pending_(pending) {}
 
  protected:
   void Awake() override { TryHandOver(); }
@@ -63,12 +73,41 @@ class SoundKitHandover : public Component {
     if (!kit) return;
     handedOver_ = true;
     if (auto* bank = gameObject().GetComponent<SoundBase>()) FillSoundBase(*bank, *kit);
-    if (player_) player_->SetMusic(MusicEntries(*kit));
   }
 
   PendingSoundKit& pending_;
-  Ref<MusicBase> player_;
   bool handedOver_ = false;
+};
+
+// Rides on the music player and has the loop it waits for composed, once the sound kit is there.
+// The player holds that loop alone: a loop takes a megabyte or more, and composing one again when
+// it comes back takes a few tens of milliseconds on a thread of its own.
+class MusicComposer : public Component {
+ public:
+  explicit MusicComposer(PendingSoundKit& pending) : pending_(pending) {}
+
+ protected:
+  void Awake() override { player_ = gameObject().GetComponent<MusicBase>(); }
+  void Update() override {
+    if (!player_ || !pending_.Ready()) return;
+    const std::optional<size_t> entry = player_->waitingFor();
+    const std::optional<MusicPiece> piece = entry ? PieceOfEntry(*entry) : std::nullopt;
+    if (!piece) return;
+    if (asked_ != piece) {
+      pending_.AskForMusic(*piece);
+      asked_ = piece;
+    }
+    AudioClipRef clip = pending_.ReadyMusic();
+    if (!clip) return;
+    std::vector<AudioClipRef> entries(*entry + 1);
+    entries[*entry] = std::move(clip);
+    player_->SetMusic(std::move(entries));
+  }
+
+ private:
+  PendingSoundKit& pending_;
+  Ref<MusicBase> player_;
+  std::optional<MusicPiece> asked_;
 };
 
 }  // namespace
@@ -83,8 +122,10 @@ void CreateSoundBank(World& world, PendingSoundKit& kit) {
   GameObject& bank = world.CreateObject("SoundBase");
   bank.AddComponent<SoundBase>();
   // The music switch finds the player by this name.
-  auto& player = world.CreateObject(kMusicPlayer).AddComponent<MusicBase>();
-  bank.AddComponent<SoundKitHandover>(kit, player);
+  GameObject& player = world.CreateObject(kMusicPlayer);
+  player.AddComponent<MusicBase>();
+  player.AddComponent<MusicComposer>(kit);
+  bank.AddComponent<SoundKitHandover>(kit);
 }
 
 }  // namespace m3

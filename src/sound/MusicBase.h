@@ -26,6 +26,8 @@ class MusicBase : public Component {
   void Stop();
   // The music made after the player: the loop asked for and missing so far starts.
   void SetMusic(std::vector<AudioClipRef> clips);
+  // The entry asked for and not there yet.
+  std::optional<size_t> waitingFor() const { return waiting_; }
 
  protected:
   void Awake() override;

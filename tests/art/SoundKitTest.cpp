@@ -108,17 +108,16 @@ TEST(SoundKitTest, EverySoundOfTheBankIsPlayableAndTheSameInAnotherKit) {
   EXPECT_THAT(log.lines(), ElementsAre("Sound not found: trumpet", "Sound list not found: click"));
 }
 
-TEST(SoundKitTest, EachMusicPieceIsAPlayableLoopMadeOnce) {
-  SoundKit kit;
+TEST(SoundKitTest, EachMusicPieceIsAPlayableLoopComposedTheSameEveryTime) {
   const std::vector<std::pair<MusicPiece, std::string>> pieces{{MusicPiece::Map, "music_map"},
                                                                {MusicPiece::Level, "music_level"},
                                                                {MusicPiece::Boss, "music_boss"}};
   for (const auto& [piece, name] : pieces) {
-    const AudioClipRef clip = kit.Music(piece);
+    const AudioClipRef clip = SoundKit::Music(piece);
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_EQ(clip->name, name);
     ExpectPlayable(*clip, 8, 16);
-    EXPECT_EQ(kit.Music(piece), clip);
+    EXPECT_EQ(*SoundKit::Music(piece)->samples, *clip->samples);
   }
 }
 

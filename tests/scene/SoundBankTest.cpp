@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "art/SoundKit.h"
@@ -73,7 +74,26 @@ TEST_F(SoundBankTest, MusicStoppedBeforeTheKitStaysSilent) {
   EXPECT_EQ(test_.audio().PlayedCount("music_map"), 0);
 }
 
-TEST(SoundBankReadyTest, AKitMadeAlreadyIsThereAtOnce) {
+TEST_F(SoundBankTest, ThePlayerHoldsOnlyTheLoopItPlays) {
+  pending_.Deliver(Kit());
+  MusicBase::Instance->PlayLoop(0);
+  test_.RunFrames(1);
+  EXPECT_EQ(test_.audio().PlayedCount("music_map"), 1);
+  const std::weak_ptr<const AudioClip> map = MusicBase::Instance->music[0];
+
+  MusicBase::Instance->PlayLoop(3);
+  test_.RunFrames(1);
+  EXPECT_EQ(test_.audio().PlayedCount("music_boss"), 1);
+  EXPECT_TRUE(map.expired());
+  MusicBase::Instance->PlayLoop(0);  // composed again
+  test_.RunFrames(1);
+  EXPECT_EQ(test_.audio().PlayedCount("music_map"), 2);
+  EXPECT_EQ(std::ranges::count_if(MusicBase::Instance->music,
+                                  [](const AudioClipRef& clip) { return clip != nullptr; }),
+            1);
+}
+
+TEST(SoundBankReadyTest, AKitMadeAlreadyPlaysAtOnceAndItsMusicFromTheNextFrame) {
   test::TestWorld test;
   SoundBase::Instance = nullptr;
   MusicBase::Instance = nullptr;
@@ -82,6 +102,7 @@ TEST(SoundBankReadyTest, AKitMadeAlreadyIsThereAtOnce) {
   SoundBase::Play(&SoundBase::click);
   MusicBase::Instance->PlayLoop(0);
   EXPECT_EQ(test.audio().PlayedCount("click"), 1);
+  test.RunFrames(1);
   EXPECT_EQ(test.audio().PlayedCount("music_map"), 1);
   SoundBase::Instance = nullptr;
   MusicBase::Instance = nullptr;

@@ -62,8 +62,7 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
 SdlText::~SdlText() {
   for (auto& [key, cached] : cache_)
     if (cached.rendered.texture) SDL_DestroyTexture(cached.rendered.texture);
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  if (font_) TTF_CloseFont(font_);
 }
 
 std::string SdlText::KeyOf(const TextDraw& text) {
@@ -77,17 +76,27 @@ std::string SdlText::KeyOf(const TextDraw& text) {
 }
 
 TTF_Font* SdlText::Font(int pixels, int outline) {
-  const auto key = std::make_pair(pixels, outline);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFontRW(
-      SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, pixels);
-  if (!font) {
-    Log::Write(fmt::format("Cannot open the font at {} pixels: {}", pixels, TTF_GetError()));
-  } else {
-    TTF_SetFontOutline(font, outline);
+  if (!font_) {
+    font_ = TTF_OpenFontRW(
+        SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, pixels);
+    if (!font_) {
+      Log::Write(fmt::format("Cannot open the font at {} pixels: {}", pixels, TTF_GetError()));
+      return nullptr;
+    }
+    fontPixels_ = pixels;
   }
-  fonts_.emplace(key, font);
-  return font;
+  if (pixels != fontPixels_) {
+    if (TTF_SetFontSize(font_, pixels) != 0) {
+      Log::Write(fmt::format("Cannot set the font to {} pixels: {}", pixels, TTF_GetError()));
+      return nullptr;
+    }
+    fontPixels_ = pixels;
+  }
+  if (outline != fontOutline_) {
+    TTF_SetFontOutline(font_, outline);
+    fontOutline_ = outline;
+  }
+  return font_;
 }
 
 const RenderedText& SdlText::Render(const TextDraw& text) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,12 +46,17 @@ class SdlText {
   };
 
   static std::string KeyOf(const TextDraw& text);
+  // The one font, set to that size and outline. One font for every size keeps one FreeType face
+  // and one shaping table set instead of one per size; a size change only empties the glyph cache,
+  // and labels are drawn once into their textures anyway.
   TTF_Font* Font(int pixels, int outline);
   RenderedText Make(const TextDraw& text);
 
   SDL_Renderer* renderer_;
-  std::vector<char> fontBytes_;                     // the fonts read from here as long as they live
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by pixel size and outline width
+  std::vector<char> fontBytes_;  // the font reads from here as long as it lives
+  TTF_Font* font_ = nullptr;
+  int fontPixels_ = 0;
+  int fontOutline_ = 0;
   std::unordered_map<std::string, Cached> cache_;
   int64_t frame_ = 0;
 };

@@ -38,7 +38,7 @@ void BM_WholeLevelBySearchedMoves(benchmark::State& state) {
     std::string error;
     bool played = scenario->Start(kLevel, error);
     for (int move = 0; played && !scenario->Ended(); ++move)
-      played = move < kMostMoves && scenario->SearchedMove(false, error);
+      played = move < kMostMoves && (scenario->SearchedMove(false, error) || error.empty());
     if (!played || !scenario->RunToResult(error)) {
       state.SkipWithError(error.empty() ? "the level did not end" : error.c_str());
       return;

@@ -162,6 +162,7 @@ bool GreedyBot::Play(int mostMoves, const std::function<void(const SwapOutcome&)
                      std::string& error) {
   for (int move = 0; move < mostMoves && !scenario_.Ended(); ++move) {
     const std::optional<SwapOutcome> outcome = Move(error);
+    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
     if (!outcome) return false;
     if (afterMove) afterMove(*outcome);
   }

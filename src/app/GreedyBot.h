@@ -28,12 +28,13 @@ int SwapValue(const LevelManager& level, const SwapOrder& order);
 // Plays a level one move at a time: of the swaps that line up three or set off a colour bomb, the
 // one SwapValue rates highest (the earliest in board order of equal ones). A swap the game
 // refuses gives way to the next best; with none left, the possible-move search's move is played,
-// which reshuffles a board without moves.
+// and a board without one waits for the opponent's reshuffle.
 class GreedyBot {
  public:
   explicit GreedyBot(Scenario& scenario) : scenario_(scenario) {}
 
-  // One move; none, with the reason in `error`, when the board does not settle.
+  // One move; none, with the reason in `error`, when the board does not settle, and none with
+  // `error` empty when the level ended while its board waited for the reshuffle.
   std::optional<SwapOutcome> Move(std::string& error);
   // Moves until the level ends, `afterMove` seeing each, then runs on to its result. False with
   // the reason in `error` when a move fails, the level does not end within `mostMoves` or has no

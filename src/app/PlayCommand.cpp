@@ -168,6 +168,7 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   }
   for (int move = 0; move < searchedMoves && !scenario.Ended(); ++move) {
     std::optional<SwapOutcome> outcome = scenario.SearchedMove(options.checkInvariants, error);
+    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
     if (!outcome) {
       err << "play: " << error << '\n';
       return 1;

@@ -1,5 +1,6 @@
 #include "app/PlayReport.h"
 
+#include "battle/AI.h"
 #include "board/Square.h"
 #include "board/SquareTypeNames.h"
 #include "match/Item.h"
@@ -103,6 +104,11 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   if (level.isBossLevel)
     out << ",\n  \"bossHealth\": " << level.healthInText
         << ",\n  \"bossWin\": " << (level.bossWin ? "true" : "false");
+  // the automatic opponent
+  if (const AI* opponent = level.opponent.get()) {
+    out << ",\n  \"hintsShown\": " << opponent->hintsShown;
+    if (level.isBossLevel) out << ",\n  \"bossAttacks\": " << opponent->bossAttacks;
+  }
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -7,6 +7,7 @@
 
 #include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
+#include "battle/AI.h"
 #include "board/Square.h"
 #include "match/BoardInvariants.h"
 #include "match/Item.h"
@@ -40,6 +41,8 @@ constexpr int kResultSeconds = 300;
 // four cells of room and six colours about one board in thirty-six has it. Only a board that lost
 // its room in play reshuffles for ever.
 constexpr int kMostReshufflesInARow = 500;
+// The opponent searches a still board a second after it settled.
+constexpr double kReshuffleTimeout = 5;
 // The offer to continue closes within a second of the press.
 constexpr double kGiveUpTimeout = 5;
 
@@ -137,6 +140,11 @@ bool SamePair(const SwapOrder& a, const SwapOrder& b) {
 Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
   SizeArtKit(sprites_, kPieceSize);
   level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
+}
+
+int Scenario::reshuffles() const {
+  const AI* opponent = level_->opponent.get();
+  return opponent ? opponent->reshufflesAsked : 0;
 }
 
 Scenario::~Scenario() {
@@ -299,7 +307,8 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
 
 std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::string& error) {
   PossibleMoveSearch search(*level_);
-  for (int attempt = 0; attempt < kMostReshufflesInARow; ++attempt) {
+  int inARow = 0;
+  while (inARow < kMostReshufflesInARow) {
     if (search.FindMove()) {
       const std::optional<SwapOrder> order = SwapOf(search.nextMoveItems);
       if (!order) {
@@ -319,12 +328,27 @@ std::optional<SwapOutcome> Scenario::SearchedMove(bool checkInvariants, std::str
       }
       return outcome;
     }
-    ++reshuffles_;
-    level_->NoMatches();
-    if (!RunUntilSettled(nullptr, error)) {
-      error += " after a reshuffle";
+    // The opponent asks for the reshuffle once it has searched the still board; a timed level
+    // may run out of seconds first.
+    int asked = reshuffles();
+    if (!runtime_.RunUntil([&] { return reshuffles() != asked || Ended(); }, kReshuffleTimeout)) {
+      error = "the opponent asked for no reshuffle of a board without a move";
       return std::nullopt;
     }
+    if (Ended()) return std::nullopt;
+    // A new board without a move may be reshuffled again before play is seen to resume.
+    for (;;) {
+      inARow += reshuffles() - asked;
+      asked = reshuffles();
+      if (inARow >= kMostReshufflesInARow) break;
+      if (!runtime_.RunUntil([&] { return Settled(*level_) || Ended() || reshuffles() != asked; },
+                             kSettleTimeout)) {
+        error = "the board did not settle within a minute after a reshuffle";
+        return std::nullopt;
+      }
+      if (reshuffles() == asked) break;
+    }
+    if (Ended()) return std::nullopt;
   }
   error = std::to_string(kMostReshufflesInARow) + " reshuffles in a row left no move";
   return std::nullopt;

@@ -59,10 +59,13 @@ class Scenario {
   // Presses on the piece at the order's cell, drags it half a cell towards the direction and
   // releases; none, with the reason, when the board does not settle.
   std::optional<SwapOutcome> Swap(const SwapOrder& order, bool checkInvariants, std::string& error);
-  // The move the possible-move search finds, played as a swap; when there is none the board is
-  // reshuffled and counted in reshuffles().
+  // The move the possible-move search finds, played as a swap; when there is none the run waits
+  // for the opponent's reshuffle, counted in reshuffles(). None with the reason in `error` when
+  // something went wrong, and none with `error` left empty when the level ended while its board
+  // waited for the reshuffle (Ended() then holds).
   std::optional<SwapOutcome> SearchedMove(bool checkInvariants, std::string& error);
-  int reshuffles() const { return reshuffles_; }
+  // Boards without a move the game's opponent had reshuffled.
+  int reshuffles() const;
   // Searched moves the swap refused, each replaced by another swap that lines up.
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 
@@ -81,7 +84,6 @@ class Scenario {
   HeadlessRuntime runtime_;
   SpriteLibrary sprites_;
   LevelManager* level_ = nullptr;
-  int reshuffles_ = 0;
   int refusedSearchMoves_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "match/MatchListener.h"
 
 namespace m3 {
@@ -21,6 +23,9 @@ class BattleListener : public MatchListener {
   virtual int LevelNumber() const = 0;
   // A tall screen puts the characters and the boss higher.
   virtual bool LargeScreen() const = 0;
+
+  // The automatic opponent: a hint waits on the level's accepted moves.
+  virtual int32_t AcceptedMoves() const = 0;
 
  protected:
   ~BattleListener() = default;

@@ -60,6 +60,7 @@ Routine MatchState::FallingDown() {
   bool nearEmptySquareDetected = false;
   int combo = 0;
   SettleWatch watch(host->world().time().time);
+  matchListener->CascadeStarted();
   for (Item* piece : GetItems())
     if (piece && piece->anim) piece->anim->StartPlayback();  // back to live animation
   co_await WaitForSeconds(0.1);
@@ -139,6 +140,7 @@ Routine MatchState::FallingDown() {
     if (GameObject* praise = gratzWords[static_cast<size_t>(word)].get()) praise->SetActive(true);
   }
   matchListener->DragBlocked(false);
+  if (matchListener->PlayIsOn()) matchListener->CascadeSettledInPlay();
 }
 
 bool MatchState::IsAllItemsFallDown() const {

@@ -38,6 +38,11 @@ class MatchListener : public BoardListener {
   // The first free star effect, shown; none while all are in use.
   virtual GameObject* GetStarFromPool() = 0;
 
+  // The automatic opponent: a cascade starting puts its hint off, and one that settles in play
+  // starts its next search.
+  virtual void CascadeStarted() = 0;
+  virtual void CascadeSettledInPlay() = 0;
+
  protected:
   ~MatchListener() = default;
 };

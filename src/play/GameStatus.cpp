@@ -48,7 +48,7 @@ void LevelManager::gameStatus(GameState value) {
         else if (currentBossIdentity)
           currentBossIdentity->MoveDownBoss(isLargescreen);
       }
-      // The opponent's search joins here with the automatic opponent.
+      StartOpponentSearch();
       showHintInstruction();
       break;
     case GameState::GameOver:

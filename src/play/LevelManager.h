@@ -17,6 +17,7 @@
 
 namespace m3 {
 
+class AI;
 class GameObject;
 class Item;
 
@@ -81,6 +82,16 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   int& FlightsUnderWay() override { return flightsUnderWay; }
   int LevelNumber() const override { return currentLevel; }
   bool LargeScreen() const override { return isLargescreen; }
+
+  // ---- The automatic opponent (battle/AI) ----
+
+  // Stands on this object in the game; none in a level built without it.
+  Ref<AI> opponent;
+  int32_t AcceptedMoves() const override { return moveID; }
+  void CascadeStarted() override;
+  void CascadeSettledInPlay() override;
+  // A search pass: on entering Playing and once a cascade has settled in play.
+  void StartOpponentSearch();
 
   // ---- Level state (play/) ----
 

@@ -6,6 +6,7 @@
 
 #include "art/ArtKit.h"
 #include "art/CharacterArt.h"
+#include "battle/AI.h"
 #include "battle/BossIdentity.h"
 #include "battle/BossPower.h"
 #include "battle/CameraShake.h"
@@ -206,6 +207,8 @@ void BuildBattleStage(World& world, const SpriteLibrary& sprites, LevelManager& 
   auto& power = world.CreateObject("BossPower", &levelRoot).AddComponent<BossPower>();
   LoadBossHealth(world, power);
   controller.bossPowerScript = &power;
+  // The opponent lives and ends with the level it watches.
+  controller.opponent = &controller.gameObject().AddComponent<AI>(controller, controller);
 }
 
 }  // namespace m3

@@ -53,6 +53,7 @@ TEST_P(LevelRangesPlay, ALevelAtTheEdgeOfTheRangesPlaysToItsEnd) {
   ASSERT_TRUE(scenario.Start(1, error)) << error;
   for (int move = 0; move < kMostMoves && !scenario.Ended(); ++move) {
     const auto outcome = scenario.SearchedMove(true, error);
+    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
     ASSERT_TRUE(outcome) << "move " << move << ": " << error;
     // A move that ends the level leaves its cascade to the bonus.
     if (!scenario.Ended()) {

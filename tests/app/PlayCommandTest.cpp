@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayCommand.h"
@@ -256,6 +257,18 @@ TEST(PlayCommand, ABossLevelIsWonWithItsBossBeatenAndLostWithItStanding) {
   EXPECT_EQ(Field(standing.out, "bossWin"), "false");
   EXPECT_GT(std::stoi(Field(standing.out, "bossHealth")), 0);
   EXPECT_GE(std::stoi(Field(standing.out, "stars")), 1);  // the score was there
+}
+
+// The runner plays its moves at once, so a level played straight through leaves the opponent no
+// idle moment to hint in.
+TEST(PlayCommand, TheOpponentsHintsShowOnEveryLevelAndItsAttacksOnBossLevelsOnly) {
+  for (const auto& [level, attacks] : {std::pair{"1", "absent"}, {"3", "0"}}) {
+    SCOPED_TRACE(level);
+    const PlayRun run = Play({"--level", level, "--assets", kAssets, "--random-moves", "2"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Field(run.out, "hintsShown"), "0");
+    EXPECT_EQ(Field(run.out, "bossAttacks"), attacks);
+  }
 }
 
 TEST(PlayCommand, UntilEndRefusesALevelLeftWaitingForAMove) {

@@ -39,6 +39,7 @@ std::string PlayToTheEnd(int number, uint64_t seed) {
   for (int move = 0; move < kMostMoves && !scenario.Ended(); ++move) {
     const int left = level.Limit;
     const std::optional<SwapOutcome> outcome = scenario.SearchedMove(true, error);
+    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
     if (!outcome) return error;
     if (outcome->accepted && left <= 0) return "a move was accepted with none left";
     if (!outcome->invariants.empty()) return outcome->invariants.front();

@@ -6,6 +6,7 @@ namespace m3 {
 
 class Component;
 struct LevelFileFields;
+struct MatchState;
 
 // What the battle layer asks of the level it stands in, beyond what the match engine asks: where
 // its routines and delayed calls run, the level's number, file and screen, and the flights the
@@ -21,6 +22,8 @@ class BattleListener : public MatchListener {
   virtual int LevelNumber() const = 0;
   // A tall screen puts the characters and the boss higher.
   virtual bool LargeScreen() const = 0;
+  // rocket: the board it clears and the cascade it starts.
+  virtual MatchState& Match() = 0;
 
  protected:
   ~BattleListener() = default;

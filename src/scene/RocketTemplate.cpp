@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/ArtKit.h"
+#include "match/PieceFlight.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -17,10 +18,12 @@ namespace m3 {
 
 namespace {
 
-// Over the pieces (2), their flashes (5) and the line effects (7, 8) it sets off.
+// The trail over the pieces (2), their flashes (5) and the line effects (7, 8) it sets off; the
+// rocket and its flame over the pieces it sends flying, which leave on the interface's layer.
 constexpr int kTrailOrder = 9;
-constexpr int kFlameOrder = 10;
-constexpr int kRocketOrder = 11;
+constexpr const char* kRocketLayer = "UI";
+constexpr int kFlameOrder = kFlyingPieceOrder + 1;
+constexpr int kRocketOrder = kFlyingPieceOrder + 2;
 // One cell on screen, in world units: the rocket is made at the world root.
 constexpr float kCell = art::kCellPitch * kBoardRootScale;
 // Nine tenths of a cell wide.
@@ -57,15 +60,17 @@ void BuildRocket(GameObject& root, const SpriteRef& rocket, const SpriteRef& fir
   root.transform().SetLocalScale({kRocketScale, kRocketScale, 1});
   auto& body = root.AddComponent<SpriteRenderer>();
   body.sprite = rocket;
+  body.SetSortingLayerName(kRocketLayer);
   body.sortingOrder = kRocketOrder;
 
   // Under the nozzle, burning downwards.
   const float tail = rocket ? -0.5f * rocket->worldSize().y : 0;
   GameObject& flame = root.world().CreateObject("Flame", &root);
-  flame.transform().SetLocalPosition({0, tail - 0.45f, 0});
+  flame.transform().SetLocalPosition({0, tail - 0.3f, 0});
   flame.transform().SetLocalRotation(180);
   auto& flameRenderer = flame.AddComponent<SpriteRenderer>();
   flameRenderer.sprite = fire;
+  flameRenderer.SetSortingLayerName(kRocketLayer);
   flameRenderer.sortingOrder = kFlameOrder;
   auto& flicker = flame.AddComponent<Animation>();
   static const auto clip = Flicker();

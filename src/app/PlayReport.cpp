@@ -101,6 +101,8 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
       << ",\n  \"stars\": " << level.stars << ",\n  \"ingrCountTarget\": ["
       << level.ingrCountTarget[0] << ", " << level.ingrCountTarget[1]
       << "],\n  \"TargetBlocks\": " << level.TargetBlocks();
+  // rocket
+  out << ",\n  \"rocketsFired\": " << level.rocketsFired;
   if (level.isBossLevel)
     out << ",\n  \"bossHealth\": " << level.healthInText
         << ",\n  \"bossWin\": " << (level.bossWin ? "true" : "false");

@@ -83,6 +83,8 @@ std::vector<std::string> AllSprites() {
     names.push_back(TutorialSprite(page));
   for (std::string& name : CharacterSprites())
     names.push_back(std::move(name));
+  // rocket
+  names.push_back(kRocket);
   return names;
 }
 
@@ -100,6 +102,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddEffects(jobs, pieceSize);
   art::AddTutorial(jobs, pieceSize);
   art::AddCharacters(jobs, pieceSize);
+  // rocket
+  art::AddRocket(jobs, pieceSize);
   return jobs;
 }
 

@@ -85,6 +85,8 @@ inline constexpr const char* kSpiral = "fx_spiral";
 inline constexpr const char* kHit = "fx_hit";
 inline constexpr const char* kFlower = "fx_flower";
 inline constexpr const char* kDot = "fx_dot";
+// rocket: nose up, one piece wide and two tall; its trail is drawn with the fire and the dot.
+inline constexpr const char* kRocket = "fx_rocket";
 
 // The tutorial's pages, pictures without words at a width of four pieces to a height of three,
 // for the interface canvas. A page that shows how a special piece is made leaves it a glowing

@@ -8,6 +8,7 @@ namespace m3 {
 
 class Component;
 struct LevelFileFields;
+struct MatchState;
 
 // What the battle layer asks of the level it stands in, beyond what the match engine asks: where
 // its routines and delayed calls run, the level's number, file and screen, and the flights the
@@ -23,6 +24,8 @@ class BattleListener : public MatchListener {
   virtual int LevelNumber() const = 0;
   // A tall screen puts the characters and the boss higher.
   virtual bool LargeScreen() const = 0;
+  // rocket: the board it clears and the cascade it starts.
+  virtual MatchState& Match() = 0;
 
   // The automatic opponent: a hint waits on the level's accepted moves.
   virtual int32_t AcceptedMoves() const = 0;

@@ -6,6 +6,7 @@
 #include "battle/BattleListener.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Vector.h"
 
 namespace m3 {
 
@@ -13,6 +14,7 @@ struct AnimationEvent;
 class BossIdentity;
 class BossPower;
 class GameObject;
+class Item;
 class Label;
 class NormalPlayerProperties;
 class SkeletonAnimation;
@@ -112,6 +114,17 @@ struct BattleState : BattleListener {
   Routine HideHitEffectParticles(Ref<GameObject> obj);
   GameObject* GetStarFromPool() override;
   Routine HideStarParticles(Ref<GameObject> obj);
+
+  // ---- Rocket ----
+
+  // Climbs column x from the bottom row, destroying its pieces one by one from the bottom, then
+  // clears the top piece's row; a cascade follows. The caller blocks input first; y and item
+  // are not used.
+  std::string RocketEffectPrefab;  // the rocket's template
+  RoutineHandle RocketCoroutine;   // the last rocket's flight
+  int rocketsFired = 0;            // on this level
+  void EnableRocket(int x, int y, Item* item);
+  Routine RocketMoving(Vector3 end, float time, int x, int y, Ref<GameObject> rocket);
 
  private:
   // Bosses whose animation handlers are attached, so a boss drawn again gets them once.

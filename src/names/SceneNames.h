@@ -120,6 +120,8 @@ inline constexpr const char* kReplaceEffect = "Prefabs/Effects/Replace";
 inline constexpr const char* kFireworkEffect = "Prefabs/Effects/Firework";
 inline constexpr const char* kStripesEffectTemplate = "Prefabs/Effects/Stripes";
 inline constexpr const char* kFireEffectTemplate = "Prefabs/Effects/Fire";
+// rocket
+inline constexpr const char* kRocketEffectTemplate = "Prefabs/Effects/Rocket";
 
 // The floating score, the pools' templates, the rate prompt and the first-time demo screens.
 inline constexpr const char* kScorePopupTemplate = "Prefabs/PopupScore";

@@ -82,6 +82,8 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   int& FlightsUnderWay() override { return flightsUnderWay; }
   int LevelNumber() const override { return currentLevel; }
   bool LargeScreen() const override { return isLargescreen; }
+  // rocket
+  MatchState& Match() override { return *this; }
 
   // ---- The automatic opponent (battle/AI) ----
 

@@ -29,6 +29,7 @@ void LevelManager::PrepareGame() {
   squaresArray.assign(static_cast<size_t>(maxRows * maxCols), {});
   rocketYPos = 0;
   counterX = 0;
+  rocketsFired = 0;
   LoadLevel();
   rocketXPos.assign(static_cast<size_t>(maxCols), 0);
   LastRaw.assign(static_cast<size_t>(maxCols), {});

@@ -6,6 +6,7 @@
 #include "scene/EffectTemplates.h"
 #include "scene/PieceTemplate.h"
 #include "scene/PoolTemplates.h"
+#include "scene/RocketTemplate.h"
 #include "scene/ScorePopupTemplate.h"
 
 namespace m3 {
@@ -21,6 +22,8 @@ LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites, 
   RegisterEffectTemplates(world, sprites, controller);
   RegisterScorePopupTemplate(world, sprites, controller);
   RegisterPoolTemplates(world, sprites, controller);
+  // rocket
+  RegisterRocketTemplate(world, sprites, controller);
   controller.GameField = &CreateBoardRoot(world);
   return controller;
 }

@@ -223,6 +223,7 @@ TEST(PlayCommand, UntilEndPlaysOnThroughTheBonusToTheResultAndWhatItStored) {
   EXPECT_EQ(Field(ended.out, "Limit"), "0");  // the left-over moves went into the bonus
   EXPECT_EQ(Field(ended.out, "moveID"), "14");
   EXPECT_EQ(Field(ended.out, "TargetBlocks"), "0");
+  EXPECT_EQ(Field(ended.out, "rocketsFired"), "0");
   EXPECT_FALSE(Has(ended.out, "bossWin"));  // an ordinary level has no boss to report
   EXPECT_EQ(Field(ended.out, "stars"), "1");
   const std::string score = Field(ended.out, "Score");

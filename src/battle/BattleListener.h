@@ -21,6 +21,9 @@ class BattleListener : public MatchListener {
   virtual int LevelNumber() const = 0;
   // A tall screen puts the characters and the boss higher.
   virtual bool LargeScreen() const = 0;
+  // energy and throws: a landed throw starts the cascade as any change of the board outside a
+  // swap does.
+  virtual void FindMatches() = 0;
 
  protected:
   ~BattleListener() = default;

@@ -81,6 +81,8 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   int& FlightsUnderWay() override { return flightsUnderWay; }
   int LevelNumber() const override { return currentLevel; }
   bool LargeScreen() const override { return isLargescreen; }
+  // energy and throws
+  void FindMatches() override { MatchState::FindMatches(); }
 
   // ---- Level state (play/) ----
 

@@ -76,7 +76,11 @@ std::vector<std::string> AllSprites() {
                            kSpiral,
                            kHit,
                            kFlower,
-                           kDot}) {
+                           kDot,
+                           kEnergyBack,
+                           kEnergyFill,
+                           kEnergyFull,
+                           kThrow}) {
     names.push_back(name);
   }
   for (int page = 0; page < kTutorialPages; ++page)
@@ -100,6 +104,7 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddEffects(jobs, pieceSize);
   art::AddTutorial(jobs, pieceSize);
   art::AddCharacters(jobs, pieceSize);
+  art::AddEnergy(jobs, pieceSize);
   return jobs;
 }
 

@@ -61,5 +61,6 @@ void AddInterface(SpriteJobs& jobs, int pieceSize);
 void AddEffects(SpriteJobs& jobs, int pieceSize);
 void AddTutorial(SpriteJobs& jobs, int pieceSize);
 void AddCharacters(SpriteJobs& jobs, int pieceSize);
+void AddEnergy(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

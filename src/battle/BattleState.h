@@ -104,6 +104,7 @@ struct BattleState : BattleListener {
   Ref<GameObject> ThrowEffectPosition;  // where the throws start
   std::string ThrowEffectObject;        // the template of one throw
   int unblockCount = 0;                 // throws landed since input was last released
+  int throwsLanded = 0;                 // on this level
   Ref<BubblePlayer> bubblePlayer;       // throws when the energy is fired
   Ref<RectTransform> BubbleObject;      // its frame on the level's canvas
   void BonusEffect();

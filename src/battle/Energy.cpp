@@ -63,6 +63,7 @@ void BattleState::ResetEnery() {
 }
 
 void BattleState::unblockTouch() {
+  ++throwsLanded;
   if (++unblockCount < kThrowsToUnblock) return;
   Log::Write(fmt::format("UnBlock counter {}", unblockCount));
   unblockCount = 0;

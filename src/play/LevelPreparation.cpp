@@ -48,6 +48,7 @@ void LevelManager::PrepareGame() {
   // The in-level boost buttons and the banner join here with the boosts and the ads.
   if (GameObject* prePlay = FindChildOf(world(), kLevelCanvas, kPrePlay)) prePlay->SetActive(true);
   ResetEnery();
+  throwsLanded = 0;
 }
 
 void LevelManager::InitLevel() {

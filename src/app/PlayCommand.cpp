@@ -57,7 +57,7 @@ bool PlaySearchedMoves(Scenario& scenario, int moves, bool checkInvariants, Play
 // One action of the command line; false with the reason in `error`. Swaps and moves stop once
 // the level has ended; a tap on the flash is still tried, and refused.
 bool RunAction(Scenario& scenario, const PlayAction& action, bool checkInvariants,
-                PlayReport& report, std::string& error) {
+               PlayReport& report, std::string& error) {
   switch (action.kind) {
     case PlayAction::Kind::Swap: {
       if (scenario.Ended()) return true;
@@ -193,14 +193,13 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   PlayReport report;
   report.seed = options.seed;
   report.withReshuffles =
-      searchToEnd || std::any_of(options.actions.begin(), options.actions.end(),
-                                 [](const PlayAction& action) {
-                                   return action.kind == PlayAction::Kind::RandomMoves &&
-                                          action.moves > 0;
-                                 });
-  report.withFires = std::any_of(
-      options.actions.begin(), options.actions.end(),
-      [](const PlayAction& action) { return action.kind == PlayAction::Kind::Fire; });
+      searchToEnd ||
+      std::any_of(options.actions.begin(), options.actions.end(), [](const PlayAction& action) {
+        return action.kind == PlayAction::Kind::RandomMoves && action.moves > 0;
+      });
+  report.withFires =
+      std::any_of(options.actions.begin(), options.actions.end(),
+                  [](const PlayAction& action) { return action.kind == PlayAction::Kind::Fire; });
   report.withCells = options.dump;
   report.withInvariants = options.checkInvariants;
   report.withStored = options.untilEnd;

@@ -11,6 +11,7 @@ constexpr Color kInk = Color::FromBytes(86, 52, 130);
 constexpr Color kEnergyLow = Color::FromBytes(255, 170, 40);
 constexpr Color kEnergyHigh = Color::FromBytes(255, 64, 72);
 constexpr Color kFlashRed = Color::FromBytes(255, 40, 60);
+constexpr Color kThrowGlow = Color::FromBytes(255, 80, 225);
 
 // Pixels at a piece size of 128, scaled with the piece size.
 int Scaled(int pieceSize, int pixels) {
@@ -42,7 +43,8 @@ Canvas EnergyFill(int pieceSize) {
   Canvas canvas = UnitCanvas(Scaled(pieceSize, 32), Scaled(pieceSize, 168));
   const float half = static_cast<float>(canvas.height()) / canvas.width();
   const Shape body = Grown(EnergyTube(canvas), -0.2f);
-  canvas.Fill(body, Paint::Linear({0, half}, {0, -half}, kEnergyLow, kEnergyHigh));
+  canvas.Fill(body, Paint::Linear({0, half}, {0, -half}, kEnergyLow, kEnergyHigh), Blend::Over,
+              0.08f);
   canvas.Fill(Intersection(body, RoundedBox({-0.3f, 0}, {0.16f, half * 0.85f}, 0.16f)),
               Faded(Color::White(), 0.45f), Blend::Atop, 0.06f);
   return canvas;
@@ -69,15 +71,15 @@ Canvas EnergyFull(int pieceSize) {
   return canvas;
 }
 
-// A glowing aqua orb with a white heart and a sparkle.
+// A glowing magenta orb with a white heart and a sparkle: no piece has its colour.
 Canvas Throw(int size) {
   Canvas canvas = UnitCanvas(size);
-  canvas.Fill(Circle({0, 0}, 0.62f), Faded(Color::FromBytes(90, 230, 255), 0.5f), Blend::Over,
-              0.32f);
+  canvas.Fill(Circle({0, 0}, 0.62f), Faded(kThrowGlow, 0.5f), Blend::Over, 0.32f);
   canvas.Fill(Circle({0, 0}, 0.48f), Paint::Radial({-0.12f, -0.12f}, 0.55f,
                                                    {{0, Color::White()},
-                                                    {0.45f, Color::FromBytes(170, 250, 255)},
-                                                    {1, Color::FromBytes(40, 200, 240)}}));
+                                                    {0.3f, Color::FromBytes(255, 190, 245)},
+                                                    {0.6f, kThrowGlow},
+                                                    {1, Color::FromBytes(200, 40, 190)}}));
   canvas.Fill(Grown(Star({0.16f, -0.18f}, 0.3f, 0.06f, 4), 0.02f), Faded(Color::White(), 0.9f));
   return canvas;
 }

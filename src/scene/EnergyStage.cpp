@@ -24,11 +24,11 @@ namespace {
 // From the panel's lower right corner: the bar hangs in the band above the board, clear of the
 // right character and of the boss's health bar.
 constexpr Vector2 kPanelCorner{1, 0};
-const Vector2 kBarCentre{-50, -167};
-const Vector2 kBarSize{56, 294};
+const Vector2 kBarCentre{-50, -151};
+const Vector2 kBarSize{50, 262};
 // The glow is wider and taller than the bar, its ring a little below its middle.
-const Vector2 kFlashCentre{-50, -144};
-const Vector2 kFlashSize{126, 378};
+const Vector2 kFlashCentre{-50, -130};
+const Vector2 kFlashSize{112, 336};
 // The bubble frame is placed from the lower left of this area, which puts the character under
 // the bar, just above the board.
 const Vector2 kBubbleAreaCentre{-40, -240};

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "sound/SoundBase.h"
@@ -129,6 +130,31 @@ TEST_F(EnergyBar, TheResetEmptiesTheBarAndHidesTheFlashButKeepsTheStack) {
   EXPECT_EQ(Fill(), 0);
   EXPECT_FALSE(FlashShown());
   EXPECT_EQ(level.EnergyStack, 0.5f);
+}
+
+TEST_F(EnergyBar, TheBubbleCharacterTakesTheLayoutOfTheScreen) {
+  GameObject& frame = t.Create("BubbleObject");
+  level.BubbleObject = &frame.AddComponent<RectTransform>();
+  level.bubblePlayer = &t.Create("BubblePlayer", &frame).AddComponent<BubblePlayer>();
+  struct Case {
+    bool large;
+    const char* log;
+    Vector2 framePosition, frameSize;
+    Vector3 position;
+    float scale;
+  };
+  for (const Case& c :
+       {Case{false, "Its normal bubble position", {90, 180}, {140, 200}, {0, -85, 0}, 0.22f},
+        Case{true, "Its xtralarge bubble position", {100, 140}, {180, 250}, {0, -100, 0}, 0.27f}}) {
+    SCOPED_TRACE(c.log);
+    level.isLargescreen = c.large;
+    level.PlaceBubblePlayer();
+    EXPECT_TRUE(t.log().Contains(c.log));
+    EXPECT_EQ(level.BubbleObject->anchoredPosition(), c.framePosition);
+    EXPECT_EQ(level.BubbleObject->sizeDelta(), c.frameSize);
+    EXPECT_EQ(level.bubblePlayer->transform().localPosition(), c.position);
+    EXPECT_EQ(level.bubblePlayer->transform().localScale(), (Vector3{c.scale, c.scale, 1}));
+  }
 }
 
 // A laid board on a level in play with the bar full, its flash, the bubble character and the

@@ -303,6 +303,12 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
 }
 
 std::optional<FireOutcome> Scenario::Fire(std::string& error) {
+  // The pieces still flying to the characters or the boss fill the bar first.
+  if (!runtime_.RunUntil([&] { return level_->FlightsUnderWay() == 0 && !level_->isEnergyInc; },
+                         kSettleTimeout)) {
+    error = "the energy bar was still filling a minute later";
+    return std::nullopt;
+  }
   FireOutcome outcome{false, EnergyFill(*level_), level_->moveID};
   if (level_->gameStatus() != GameState::Playing || !Press(level_->RedFlash.get())) return outcome;
   outcome.fired = true;

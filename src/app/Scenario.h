@@ -73,9 +73,10 @@ class Scenario {
   // The move the possible-move search finds, played as a swap; when there is none the board is
   // reshuffled and counted in reshuffles().
   std::optional<SwapOutcome> SearchedMove(bool checkInvariants, std::string& error);
-  // Taps the flash of the full energy bar as a player would and runs until the throws have landed
-  // and input is free again; refused, not tapped, while the bar is not full or the level is not
-  // in play. None, with the reason, when the board does not settle.
+  // Once the pieces in the air have landed and the bar has stopped filling, taps the flash of the
+  // full energy bar as a player would and runs until the throws have landed and input is free
+  // again; refused, not tapped, while the bar is not full or the level is not in play. None, with
+  // the reason, when the bar or the board does not settle.
   std::optional<FireOutcome> Fire(std::string& error);
   int reshuffles() const { return reshuffles_; }
   // Searched moves the swap refused, each replaced by another swap that lines up.

@@ -246,14 +246,36 @@ TEST_F(Throws, ThreeThrowsAtTheOnlyPlainPieceDestroyItAndReleaseInputHalfASecond
   EXPECT_EQ(level().bubblePlayer->player->currentAnimationName(), "idle");
 }
 
-TEST_F(Throws, AThrowFlyingDirectCrossesTheBoardInAFewFixedSteps) {
+TEST_F(Throws, AThrowFliesAt125UnitsASecondOrAt5WhenNotDirect) {
+  Play("0 1 2/3 4 0");
+  for (const auto& [directFly, speed] : {std::pair{true, 125.0}, {false, 5.0}}) {
+    SCOPED_TRACE(directFly);
+    const int landed = level().throwsLanded;
+    const Vector3 start = level().ThrowEffectPosition->transform().position();
+    GameObject* copy = board.world().Instantiate(kThrowTemplate, start);
+    auto& throwing = *copy->GetComponent<ThrowRandom>();
+    throwing.level = &level();
+    throwing.StartThrow(start, directFly);
+    board.test().RunFrames(2);  // past the first fixed step: the piece is chosen
+    ASSERT_TRUE(throwing.item);
+    const double distance = Vector3::Distance(start, throwing.item->transform().position());
+    const double began = board.world().time().time;
+    ASSERT_TRUE(board.test().RunUntil([&] { return level().throwsLanded > landed; }, 5));
+    // Landing is seen a fixed step after the fraction reaches 1.
+    EXPECT_NEAR(board.world().time().time - began, distance / speed, 0.06);
+    board.test().RunFor(2);
+  }
+}
+
+TEST_F(Throws, TheBubbleCharacterThrowsOnceAndFloatsAgainOneAndAHalfSecondsLater) {
   Play("0 1 2/3 4 0");
   fire->FirePower();
-  board.test().RunFrames(3);
-  EXPECT_EQ(ThrowsAlive(), 3);  // waited a step at the start, then on the way
+  const Ref<SkeletonAnimation> bubble = level().bubblePlayer->player;
+  EXPECT_EQ(bubble->currentAnimationName(), "throw");
+  board.test().RunFor(1.45);
+  EXPECT_EQ(bubble->currentAnimationName(), "throw");  // its last pose, held
   board.test().RunFor(0.1);
-  EXPECT_EQ(ThrowsAlive(), 0);
-  EXPECT_TRUE(board.test().log().Contains("UnBlock counter 3"));
+  EXPECT_EQ(bubble->currentAnimationName(), "idle");
 }
 
 TEST_F(Throws, WithNoPlainPieceTheThrowsStayAndInputStaysBlocked) {

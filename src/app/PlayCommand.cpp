@@ -1,5 +1,6 @@
 #include "app/PlayCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -31,12 +32,50 @@ namespace {
 constexpr int kMostSearchedMoves = 1000;
 
 std::string SwapOutsideBoard(const PlayOptions& options, const LevelManager& level) {
-  for (const SwapOrder& swap : options.swaps)
-    if (swap.col >= level.maxCols || swap.row >= level.maxRows)
+  for (const PlayAction& action : options.actions) {
+    const SwapOrder& swap = action.swap;
+    if (action.kind == PlayAction::Kind::Swap &&
+        (swap.col >= level.maxCols || swap.row >= level.maxRows))
       return "--swap " + std::to_string(swap.col) + "," + std::to_string(swap.row) +
              " names no cell of the " + std::to_string(level.maxCols) + " x " +
              std::to_string(level.maxRows) + " board";
+  }
   return {};
+}
+
+// Up to `moves` searched moves, fewer when the level ends; false with the reason in `error`.
+bool PlaySearchedMoves(Scenario& scenario, int moves, bool checkInvariants, PlayReport& report,
+                       std::string& error) {
+  for (int move = 0; move < moves && !scenario.Ended(); ++move) {
+    std::optional<SwapOutcome> outcome = scenario.SearchedMove(checkInvariants, error);
+    if (!outcome) return error.empty();  // with no error, the level ended before its reshuffle
+    report.swaps.push_back(std::move(*outcome));
+  }
+  return true;
+}
+
+// One action of the command line; false with the reason in `error`. Swaps and moves stop once
+// the level has ended; a tap on the flash is still tried, and refused.
+bool RunAction(Scenario& scenario, const PlayAction& action, bool checkInvariants,
+               PlayReport& report, std::string& error) {
+  switch (action.kind) {
+    case PlayAction::Kind::Swap: {
+      if (scenario.Ended()) return true;
+      std::optional<SwapOutcome> outcome = scenario.Swap(action.swap, checkInvariants, error);
+      if (!outcome) return false;
+      report.swaps.push_back(std::move(*outcome));
+      return true;
+    }
+    case PlayAction::Kind::RandomMoves:
+      return PlaySearchedMoves(scenario, action.moves, checkInvariants, report, error);
+    case PlayAction::Kind::Fire: {
+      std::optional<FireOutcome> outcome = scenario.Fire(error);
+      if (!outcome) return false;
+      report.fires.push_back(*outcome);
+      return true;
+    }
+  }
+  return true;
 }
 
 // The level's number is its file's name ("7.txt" is level 7), or 1.
@@ -149,36 +188,37 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
     return 2;
   }
 
-  const int searchedMoves = options.randomMoves.value_or(options.untilEnd ? kMostSearchedMoves : 0);
+  // --until end alone searches moves until the level ends.
+  const bool searchToEnd = options.untilEnd && !options.HasRandomMoves();
   PlayReport report;
   report.seed = options.seed;
-  report.withReshuffles = searchedMoves > 0;
+  report.withReshuffles =
+      searchToEnd ||
+      std::any_of(options.actions.begin(), options.actions.end(), [](const PlayAction& action) {
+        return action.kind == PlayAction::Kind::RandomMoves && action.moves > 0;
+      });
+  report.withFires =
+      std::any_of(options.actions.begin(), options.actions.end(),
+                  [](const PlayAction& action) { return action.kind == PlayAction::Kind::Fire; });
   report.withCells = options.dump;
   report.withInvariants = options.checkInvariants;
   report.withStored = options.untilEnd;
   if (options.checkInvariants) report.invariants = CheckBoardInvariants(level);
-  for (const SwapOrder& order : options.swaps) {
-    if (scenario.Ended()) break;
-    std::optional<SwapOutcome> outcome = scenario.Swap(order, options.checkInvariants, error);
-    if (!outcome) {
+  for (const PlayAction& action : options.actions) {
+    if (!RunAction(scenario, action, options.checkInvariants, report, error)) {
       err << "play: " << error << '\n';
       return 1;
     }
-    report.swaps.push_back(std::move(*outcome));
   }
-  for (int move = 0; move < searchedMoves && !scenario.Ended(); ++move) {
-    std::optional<SwapOutcome> outcome = scenario.SearchedMove(options.checkInvariants, error);
-    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
-    if (!outcome) {
-      err << "play: " << error << '\n';
-      return 1;
-    }
-    report.swaps.push_back(std::move(*outcome));
+  if (searchToEnd &&
+      !PlaySearchedMoves(scenario, kMostSearchedMoves, options.checkInvariants, report, error)) {
+    err << "play: " << error << '\n';
+    return 1;
   }
   report.reshuffles = scenario.reshuffles();
   report.refusedSearchMoves = scenario.refusedSearchMoves();
   if (options.untilEnd) {
-    if (!options.randomMoves && !scenario.Ended()) {
+    if (searchToEnd && !scenario.Ended()) {
       err << "play: the level did not end after " << kMostSearchedMoves << " searched moves\n";
       return 1;
     }

@@ -1,5 +1,6 @@
 #include "app/PlayOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -44,6 +45,12 @@ std::string ParseCommonPlayFlags(const std::vector<std::string>& words, PlayOpti
 
 }  // namespace
 
+bool PlayOptions::HasRandomMoves() const {
+  return std::any_of(actions.begin(), actions.end(), [](const PlayAction& action) {
+    return action.kind == PlayAction::Kind::RandomMoves;
+  });
+}
+
 std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& options) {
   std::vector<std::string> common;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -79,13 +86,15 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       if (!swap)
         return "--swap needs COL,ROW,DIRECTION with a direction of left, right, up or down, not '" +
                args[i] + "'";
-      options.swaps.push_back(*swap);
+      options.actions.push_back({PlayAction::Kind::Swap, *swap, 0});
     } else if (arg == "--random-moves") {
       if (!hasValue) return "--random-moves needs a number";
       const auto moves = ParseNumber<int>(args[++i]);
       if (!moves || *moves < 0)
         return "--random-moves needs a whole number from 0, not '" + args[i] + "'";
-      options.randomMoves = moves;
+      options.actions.push_back({PlayAction::Kind::RandomMoves, {}, *moves});
+    } else if (arg == "--fire") {
+      options.actions.push_back({PlayAction::Kind::Fire, {}, 0});
     } else {
       common.push_back(arg);
     }

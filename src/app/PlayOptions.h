@@ -16,16 +16,24 @@ struct SwapOrder {
   std::string direction;  // "left", "right", "up" or "down"
 };
 
+// One step of the scenario, played in the order given: a swap, that many searched moves, or a tap
+// on the full energy bar's flash.
+struct PlayAction {
+  enum class Kind { Swap, RandomMoves, Fire };
+  Kind kind = Kind::Swap;
+  SwapOrder swap;  // of a swap
+  int moves = 0;   // of searched moves
+};
+
 struct PlayOptions {
   std::optional<int> level;  // a shipped level, read from the assets
   std::string levelFile;
   uint64_t seed = 1;
   bool dump = false;
   std::string board;  // a piece layout laid over the filled board
-  std::vector<SwapOrder> swaps;
-  // Moves taken from the possible-move search after the swaps; with untilEnd and none given,
-  // as many as the level takes.
-  std::optional<int> randomMoves;
+  // With untilEnd and no searched moves among them, searched moves follow until the level ends.
+  std::vector<PlayAction> actions;
+  bool HasRandomMoves() const;
   bool checkInvariants = false;
   bool untilEnd = false;  // play on and wait for the result: Win or GameOver
   CommonOptions common;   // --data-dir, --assets and --log

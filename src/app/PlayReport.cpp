@@ -1,5 +1,7 @@
 #include "app/PlayReport.h"
 
+#include <fmt/format.h>
+
 #include "battle/AI.h"
 #include "board/Square.h"
 #include "board/SquareTypeNames.h"
@@ -90,6 +92,16 @@ void PrintStored(const std::vector<StoredValue>& stored, std::ostream& out) {
   out << "}";
 }
 
+// energy and throws
+void PrintFires(const std::vector<FireOutcome>& fires, std::ostream& out) {
+  out << ",\n  \"fires\": [";
+  for (size_t i = 0; i < fires.size(); ++i)
+    out << (i ? ", " : "") << "{\"fired\": " << (fires[i].fired ? "true" : "false")
+        << ", \"energy\": " << fmt::format("{}", fires[i].energy)
+        << ", \"moveID\": " << fires[i].moveID << "}";
+  out << "]";
+}
+
 }  // namespace
 
 void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
@@ -111,6 +123,10 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
     out << ",\n  \"hintsShown\": " << opponent->hintsShown;
     if (level.isBossLevel) out << ",\n  \"bossAttacks\": " << opponent->bossAttacks;
   }
+  // energy and throws
+  out << ",\n  \"energy\": " << fmt::format("{}", EnergyFill(level))
+      << ",\n  \"throwsLanded\": " << level.throwsLanded;
+  if (report.withFires) PrintFires(report.fires, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

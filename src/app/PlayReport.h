@@ -28,6 +28,9 @@ struct PlayReport {
   std::vector<std::string> invariants;  // of the board before the first move
   bool withStored = false;
   std::vector<StoredValue> stored;  // read back once the level has its result
+  // energy and throws
+  bool withFires = false;
+  std::vector<FireOutcome> fires;  // each --fire, in order
 };
 
 // The report as JSON (the format is in the README).

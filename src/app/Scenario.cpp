@@ -18,6 +18,7 @@
 #include "platform/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "scene/GameScene.h"
 
@@ -136,6 +137,10 @@ bool SamePair(const SwapOrder& a, const SwapOrder& b) {
 }
 
 }  // namespace
+
+float EnergyFill(const LevelManager& level) {
+  return level.Energy ? level.Energy->fillAmount() : 0;
+}
 
 Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
   SizeArtKit(sprites_, kPieceSize);
@@ -301,6 +306,26 @@ std::optional<SwapOutcome> Scenario::Swap(const SwapOrder& order, bool checkInva
       return std::nullopt;
     }
     outcome.invariants = CheckBoardInvariants(*level_);
+  }
+  return outcome;
+}
+
+std::optional<FireOutcome> Scenario::Fire(std::string& error) {
+  // The pieces still flying to the characters or the boss fill the bar first.
+  if (!runtime_.RunUntil([&] { return level_->FlightsUnderWay() == 0 && !level_->isEnergyInc; },
+                         kSettleTimeout)) {
+    error = "the energy bar was still filling a minute later";
+    return std::nullopt;
+  }
+  FireOutcome outcome{false, EnergyFill(*level_), level_->moveID};
+  if (level_->gameStatus() != GameState::Playing || !Press(level_->RedFlash.get())) return outcome;
+  outcome.fired = true;
+  // Input comes back half a second after the last throw has landed.
+  if (!runtime_.RunUntil(
+          [&] { return Ended() || (Settled(*level_) && !level_->IsInvoking("StartTouch")); },
+          kSettleTimeout)) {
+    error = "the board did not settle within a minute after firing the energy";
+    return std::nullopt;
   }
   return outcome;
 }

@@ -28,6 +28,17 @@ struct SwapOutcome {
   std::vector<std::string> invariants;           // broken rules once settled, when checked
 };
 
+// A tap on the full energy bar's flash: whether it fired, with the bar's fill and the moves made
+// when it was given.
+struct FireOutcome {
+  bool fired = false;
+  float energy = 0;
+  int32_t moveID = 0;
+};
+
+// How full the energy bar is.
+float EnergyFill(const LevelManager& level);
+
 // A level played headless: built, filled and slid in as a level starts, then moved by real
 // drags through the input step and the drag step, each move run until the board settles.
 class Scenario {
@@ -66,6 +77,11 @@ class Scenario {
   std::optional<SwapOutcome> SearchedMove(bool checkInvariants, std::string& error);
   // Boards without a move the game's opponent had reshuffled.
   int reshuffles() const;
+  // Once the pieces in the air have landed and the bar has stopped filling, taps the flash of the
+  // full energy bar as a player would and runs until the throws have landed and input is free
+  // again; refused, not tapped, while the bar is not full or the level is not in play. None, with
+  // the reason, when the bar or the board does not settle.
+  std::optional<FireOutcome> Fire(std::string& error);
   // Searched moves the swap refused, each replaced by another swap that lines up.
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 

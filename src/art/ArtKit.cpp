@@ -76,7 +76,11 @@ std::vector<std::string> AllSprites() {
                            kSpiral,
                            kHit,
                            kFlower,
-                           kDot}) {
+                           kDot,
+                           kEnergyBack,
+                           kEnergyFill,
+                           kEnergyFull,
+                           kThrow}) {
     names.push_back(name);
   }
   for (int page = 0; page < kTutorialPages; ++page)
@@ -104,6 +108,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddCharacters(jobs, pieceSize);
   // rocket
   art::AddRocket(jobs, pieceSize);
+  // energy and throws
+  art::AddEnergy(jobs, pieceSize);
   return jobs;
 }
 

@@ -114,6 +114,14 @@ std::string CrackSprite(int index);
 // Every sprite of the characters and bosses, those above included.
 std::vector<std::string> CharacterSprites();
 
+// The energy bar, upright for the interface canvas, filling from the bottom: its tube, its fill
+// and the glow of a full bar, which is wider and taller and centred a little lower. The throw
+// is at the pieces' pixels per unit.
+inline constexpr const char* kEnergyBack = "ui_energy_back";
+inline constexpr const char* kEnergyFill = "ui_energy_fill";
+inline constexpr const char* kEnergyFull = "ui_energy_full";
+inline constexpr const char* kThrow = "fx_throw";
+
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();
 

@@ -62,5 +62,6 @@ void AddEffects(SpriteJobs& jobs, int pieceSize);
 void AddTutorial(SpriteJobs& jobs, int pieceSize);
 void AddCharacters(SpriteJobs& jobs, int pieceSize);
 void AddRocket(SpriteJobs& jobs, int pieceSize);
+void AddEnergy(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

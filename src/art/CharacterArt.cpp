@@ -13,7 +13,8 @@ namespace {
 
 std::vector<PartArt> EveryPartArt() {
   std::vector<PartArt> art = BackdropArt();
-  for (std::vector<PartArt> more : {CritterArt(), GolemArt(), StormArt(), BeetleArt()}) {
+  for (std::vector<PartArt> more :
+       {CritterArt(), GolemArt(), StormArt(), BeetleArt(), BubbleArt()}) {
     for (PartArt& part : more)
       art.push_back(std::move(part));
   }

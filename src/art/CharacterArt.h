@@ -32,8 +32,18 @@ struct BossRig {
   std::string background;  // the top background behind this boss
 };
 
+// The bubble character beside the energy bar: it floats, so its origin is the middle of its
+// body, about 1.7 units wide and tall; `unitScale` scales the whole rig, for a stage of other
+// units than the board's.
+struct BubbleRig {
+  std::string name;
+  std::shared_ptr<const SkeletonData> skeleton;
+  std::string idle, movAnim;
+};
+
 // The sprites must hold the art kit (PaintArtKit).
 std::vector<CharacterRig> RosterCharacters(const SpriteLibrary& sprites);
 std::vector<BossRig> BossRoster(const SpriteLibrary& sprites);
+BubbleRig BubbleCharacter(const SpriteLibrary& sprites, float unitScale = 1);
 
 }  // namespace m3::art

@@ -99,6 +99,7 @@ std::vector<PartArt> StormArt();
 BossRig StormRig(const SpriteLibrary& sprites);
 std::vector<PartArt> BeetleArt();
 BossRig BeetleRig(const SpriteLibrary& sprites);
+std::vector<PartArt> BubbleArt();
 // The top backgrounds, the cracked glass, the dizzy star and the shadow.
 std::vector<PartArt> BackdropArt();
 

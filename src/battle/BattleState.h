@@ -13,13 +13,16 @@ namespace m3 {
 struct AnimationEvent;
 class BossIdentity;
 class BossPower;
+class BubblePlayer;
 class GameObject;
 class Item;
 class Label;
 class NormalPlayerProperties;
+class RectTransform;
 class SkeletonAnimation;
 class Slider;
 struct TrackEntry;
+class UiImage;
 
 // The battle layer above the board: the two characters of an ordinary level, the boss of a boss
 // level and the effect pools they draw from. The level controller is made of it and answers what
@@ -91,6 +94,29 @@ struct BattleState : BattleListener {
   void BossEntry();
   void BossLoseAnimation();
   void ResetBossValue();
+
+  // ---- Energy and throws ----
+
+  // Every non-goal piece that lands on the characters or the boss fills the bar a step; full, it
+  // shows the flash, whose tap throws three objects at plain pieces.
+  Ref<UiImage> Energy;    // filled from 0 to 1
+  float EnergyStack = 0;  // received, not yet on the bar
+  bool isEnergyInc = false;
+  Ref<GameObject> RedFlash;
+  Ref<GameObject> ThrowEffectPosition;  // where the throws start
+  std::string ThrowEffectObject;        // the template of one throw
+  int unblockCount = 0;                 // throws landed since input was last released
+  int throwsLanded = 0;                 // on this level
+  Ref<BubblePlayer> bubblePlayer;       // throws when the energy is fired
+  Ref<RectTransform> BubbleObject;      // its frame on the level's canvas
+  void BonusEffect();
+  void EnergyInc();
+  Routine IEEnergyInc();
+  void ResetEnery();
+  void unblockTouch();
+  void StartTouch();
+  // Puts the bubble character in the layout of the screen: every level's preparation.
+  void PlaceBubblePlayer();
 
   // ---- Effect pools ----
 

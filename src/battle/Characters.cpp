@@ -52,6 +52,7 @@ void BattleState::RegisterBattleOperations() {
   host.RegisterOperation("BossIdle", [this] { BossIdle(); });
   host.RegisterOperation("shakePlatform", [this] { shakePlatform(); });
   host.RegisterOperation("HideCrackScreen", [this] { HideCrackScreen(); });
+  host.RegisterOperation("StartTouch", [this] { StartTouch(); });
 }
 
 void BattleState::SetUpCharacters() {
@@ -183,7 +184,7 @@ Routine BattleState::StartAnimateOthers(Ref<GameObject> flyer) {
     BossMovement();
   else
     BothPlayerMovement();
-  // The energy bar joins here with the rockets.
+  BonusEffect();
   if (PlayIsOn()) CheckWinLose();
 }
 

@@ -134,6 +134,9 @@ inline constexpr const char* kLevel1DemoLarge = "Prefabs/Level1DemoLarge";
 inline constexpr const char* kLevel2DemoSmall = "Prefabs/Level2DemoSmall";
 inline constexpr const char* kLevel2DemoLarge = "Prefabs/Level2DemoLarge";
 
+// energy and throws: one thrown object.
+inline constexpr const char* kThrowTemplate = "Prefabs/Effects/Throw";
+
 // A popup's own close, which its controller answers and buttons and code send it by message.
 inline constexpr const char* kCloseMenuOperation = "CloseMenu";
 

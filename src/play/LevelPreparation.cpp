@@ -45,9 +45,11 @@ void LevelManager::PrepareGame() {
     SetUpCharacters();
   else if (isBossLevel)
     SetUpBoss();
-  // The bubble character, the in-level boost buttons, the banner and the energy bar join here
-  // with the rockets, the boosts and the ads.
+  PlaceBubblePlayer();
+  // The in-level boost buttons and the banner join here with the boosts and the ads.
   if (GameObject* prePlay = FindChildOf(world(), kLevelCanvas, kPrePlay)) prePlay->SetActive(true);
+  ResetEnery();
+  throwsLanded = 0;
 }
 
 void LevelManager::InitLevel() {

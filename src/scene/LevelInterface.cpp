@@ -16,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "scene/BattleStage.h"
+#include "scene/EnergyStage.h"
 #include "scene/HelpScreens.h"
 #include "scene/PopupParts.h"
 #include "scene/ResultMenus.h"
@@ -129,6 +130,8 @@ void AddTopPanel(World& world, const SpriteLibrary& sprites, LevelManager& contr
     reached.SetActive(false);
     *marks[star] = &reached;
   }
+  // energy and throws
+  BuildEnergyStage(world, sprites, controller, panel);
 }
 
 GameObject& AddBanner(World& world, const SpriteLibrary& sprites, std::string name,

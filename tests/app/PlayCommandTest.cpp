@@ -484,5 +484,56 @@ TEST(PlayCommand, ASearchedMoveTheSwapRefusesGivesWayToAnotherThatLinesUp) {
       << run.out;
 }
 
+// Six by six in four colours, with moves and stars out of reach: every move feeds the bar.
+constexpr const char* kEnergyLevel =
+    "MODE 0\nLIMIT 0/99\nCOLOR LIMIT 4\nSTARS 900000/950000/999999\nSIZE 6/6\n"
+    "10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n10 10 10 10 10 10\n"
+    "10 10 10 10 10 10\n10 10 10 10 10 10\n";
+
+// The entries of the report's "fires": fired, and the moves made by then.
+std::vector<std::pair<bool, int>> Fires(const std::string& report) {
+  std::vector<std::pair<bool, int>> fires;
+  const size_t list = report.find("\"fires\": [");
+  const size_t end = report.find(']', list);
+  for (size_t at = report.find("{\"fired\": ", list); at < end;
+       at = report.find("{\"fired\": ", at + 1)) {
+    const std::string entry = report.substr(at, report.find('}', at) - at);
+    fires.emplace_back(Has(entry, "true"), std::stoi(Field(entry, "moveID")));
+  }
+  return fires;
+}
+
+TEST(PlayCommand, SwapsMovesAndFiresRunInTheOrderGivenAndAFireOnAnUnfilledBarIsRefused) {
+  test::TempFolder folder;
+  const std::string path = WriteLevel(folder, kEnergyLevel);
+  const PlayRun run = Play({"--level-file", path, "--seed", "5", "--fire", "--swap", "0,0,right",
+                            "--random-moves", "25", "--fire", "--fire", "--random-moves", "3"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  // The refused swap made no move; the second tap found the bar emptied by the throws.
+  EXPECT_EQ(Fires(run.out),
+            (std::vector<std::pair<bool, int>>{{false, 0}, {true, 25}, {false, 25}}))
+      << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "\"fires\": [{\"fired\": false, \"energy\": 0, \"moveID\": 0}, "
+                  "{\"fired\": true, \"energy\": 1, "))
+      << run.out;
+  EXPECT_EQ(Field(run.out, "moveID"), "28");
+  EXPECT_TRUE(
+      Has(run.out, "{\"col\": 0, \"row\": 0, \"direction\": \"right\", \"accepted\": false"));
+  EXPECT_EQ(Field(run.out, "throwsLanded"), "3");
+  EXPECT_GT(std::stof(Field(run.out, "energy")), 0);
+}
+
+TEST(PlayCommand, EveryReportGivesTheBarsFillAndTheThrowsLanded) {
+  for (const char* level : {"1", "3"}) {
+    SCOPED_TRACE(level);
+    const PlayRun run = Play({"--level", level, "--assets", kAssets, "--random-moves", "1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_GT(std::stof(Field(run.out, "energy")), 0);
+    EXPECT_EQ(Field(run.out, "throwsLanded"), "0");
+    EXPECT_EQ(Field(run.out, "fires"), "absent");
+  }
+}
+
 }  // namespace
 }  // namespace m3

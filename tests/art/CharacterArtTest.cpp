@@ -34,11 +34,13 @@ class CharacterArtTest : public testing::Test {
     LogCapture log;
     characters_ = new std::vector<art::CharacterRig>(art::RosterCharacters(test::PaintedArt()));
     bosses_ = new std::vector<art::BossRig>(art::BossRoster(test::PaintedArt()));
+    bubble_ = new art::BubbleRig(art::BubbleCharacter(test::PaintedArt()));
     buildLog_ = new std::vector<std::string>(log.lines());
   }
   static void TearDownTestSuite() {
     delete characters_;
     delete bosses_;
+    delete bubble_;
     delete buildLog_;
   }
 
@@ -64,6 +66,15 @@ class CharacterArtTest : public testing::Test {
                      rig.hitPos,
                      "body"});
     }
+    // The bubble character throws once and floats on; the throws leave from its middle.
+    all.push_back({bubble_->name,
+                   bubble_->skeleton.get(),
+                   bubble_->idle,
+                   {bubble_->idle},
+                   {bubble_->movAnim},
+                   {},
+                   {0, 0},
+                   "body"});
     return all;
   }
 
@@ -114,6 +125,7 @@ class CharacterArtTest : public testing::Test {
 
   static inline std::vector<art::CharacterRig>* characters_ = nullptr;
   static inline std::vector<art::BossRig>* bosses_ = nullptr;
+  static inline art::BubbleRig* bubble_ = nullptr;
   static inline std::vector<std::string>* buildLog_ = nullptr;
 };
 

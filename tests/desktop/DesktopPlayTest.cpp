@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Png.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "scene/GameScene.h"
 #include "support/TestWorld.h"
@@ -288,6 +290,151 @@ TEST_F(DesktopPlayTest, AScriptedWinOfLevelOneStoresItsStars) {
   ASSERT_TRUE(Finished(printed)) << printed;
   EXPECT_EQ(StoredInt(data / "progress.db", "Level.001.StarsCount"), 3);
   EXPECT_GT(StoredInt(data / "progress.db", "Score1").value_or(0), 30);
+}
+
+// Where a boss level's pieces, energy bar and flash are, found in the
+// same scene built headless at the window's size; holes are marked so no move is read there.
+struct EnergySpots {
+  int cols = 0;
+  int rows = 0;
+  std::vector<std::optional<Vector2>> cells;  // at col + row * cols; none for a hole
+  Rect bar;
+  Rect flash;
+};
+
+EnergySpots FindEnergySpots(int levelNumber) {
+  SpriteLibrary sprites;
+  PaintArtKit(sprites, 32);
+  test::FreshStore store;
+  Resources assets(kAssets);
+  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
+  test.world().SetScreenSize({kWidth, kHeight});
+  LevelManager& level = BuildGameScene(test.world(), sprites, nullptr);
+  store.store().SetInt("OpenLevel", levelNumber);
+  store.store().SetInt("OpenLevelTest", 1);
+  test.RunFrames(1);
+  test.RunUntil([&] { return level.gameStatus() == GameState::Playing; }, 10);
+  level.RedFlash->SetActive(true);
+  test.RunFrames(2);
+  EnergySpots spots;
+  spots.cols = level.maxCols;
+  spots.rows = level.maxRows;
+  for (int row = 0; row < spots.rows; ++row)
+    for (int col = 0; col < spots.cols; ++col) {
+      const Square* cell = level.GetSquare(col, row);
+      spots.cells.push_back(cell && cell->item ? std::optional(test.world().WorldToScreen(
+                                                     cell->transform().position()))
+                                               : std::nullopt);
+    }
+  spots.bar = level.Energy->gameObject().GetComponent<RectTransform>()->screenRect();
+  spots.flash = level.RedFlash->GetComponent<RectTransform>()->screenRect();
+  LevelManager::THIS = nullptr;
+  return spots;
+}
+
+// Pixels inside `area` but beside `beside` (a column band) that pass `test`.
+int CountPixels(const Image& image, const Rect& area, const Rect& beside,
+                const std::function<bool(Color)>& test) {
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+      if (x >= beside.x && x < beside.x + beside.width) continue;
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+      count += test(PixelAt(image, {static_cast<float>(x), static_cast<float>(y)})) ? 1 : 0;
+    }
+  return count;
+}
+
+bool FlashRed(Color c) {
+  return c.r > 0.8f && c.g < 0.45f && c.b < 0.5f;
+}
+
+bool ThrowMagenta(Color c) {
+  return c.r > 0.8f && c.b > 0.65f && c.g < c.b - 0.15f;
+}
+
+TEST_F(DesktopPlayTest, ABossLevelPlayedByDraggingFillsTheBarWhoseFlashThrowsAtThePieces) {
+  constexpr int kLevel = 3;
+  const EnergySpots spots = FindEnergySpots(kLevel);
+  const fs::path data = folder_.path() / "data";
+  // Each round the test answers the board it was shown with a drag, or with a tap on the flash.
+  Start(fmt::format("--data-dir '{}' --level {} --seed 3", data.string(), kLevel),
+        R"(waitlog 'Current Level - 3'
+frames 40
+round=0
+while [ $round -lt 20 ]; do
+  echo $shot >"$dir/board$round"
+  for i in $(seq 1200); do [ -s "$dir/act$round" ] && break; sleep 0.05; done
+  read kind a b c d <"$dir/act$round"
+  case $kind in
+    drag) drag $a $b $c $d; frames 60 ;;
+    # The release comes a few frames after the last screenshot and its frame is the next one
+    # written: the throws are in the air in that frame, as they leave within a tenth of a second.
+    tap) echo $shot >"$dir/before"; xdotool mousemove --window "$win" $a $b; sync
+         xdotool mousedown 1; sleep 0.3; shot=$((shot + 1)); xdotool mouseup 1 key --window "$win" F12
+         f=$(printf '%s/shot-%03d.png' "$shots" $shot)
+         for i in $(seq 600); do [ -s "$f" ] && break; sleep 0.05; done
+         echo $shot >"$dir/tapped"; frames 40; echo $shot >"$dir/after"; break ;;
+    *) break ;;
+  esac
+  round=$((round + 1))
+done
+)");
+  std::string printed;
+  const Rect around{spots.flash.x, spots.flash.y, spots.flash.width, spots.flash.height};
+  Spots pieces;
+  pieces.cols = spots.cols;
+  pieces.rows = spots.rows;
+  for (const std::optional<Vector2>& cell : spots.cells)
+    pieces.cells.push_back(cell.value_or(Vector2{}));
+  std::optional<int> baseline;
+  bool tapped = false;
+  for (int round = 0; round < 20 && !tapped; ++round) {
+    const auto boardShot = WaitFor(fmt::format("board{}", round));
+    ASSERT_TRUE(boardShot) << (Finished(printed), printed);
+    const auto shot = ReadPng(Shot(std::stoi(*boardShot)));
+    ASSERT_TRUE(shot);
+    const int red = CountPixels(*shot, around, spots.bar, FlashRed);
+    if (!baseline) baseline = red;
+    std::ofstream act(folder_.path() / fmt::format("act{}", round));
+    if (red > *baseline + 150) {
+      act << "tap "
+          << At({spots.flash.x + spots.flash.width / 2, spots.flash.y + spots.flash.height / 2})
+          << '\n';
+      tapped = true;
+      continue;
+    }
+    BoardSnapshot board = ReadBoard(*shot, pieces);
+    for (int row = 0; row < spots.rows; ++row)
+      for (int col = 0; col < spots.cols; ++col)
+        if (!spots.cells[static_cast<size_t>(col + row * spots.cols)])
+          board.at(col, row).colour = kNoPiece;
+    const std::vector<SwapOrder> moves = LineMakingSwaps(board);
+    ASSERT_FALSE(moves.empty()) << "round " << round;
+    const SwapOrder& move = moves[static_cast<size_t>(round) % moves.size()];
+    const int from = move.col + move.row * spots.cols;
+    const int to = from + (move.direction == "right" ? 1 : spots.cols);
+    act << "drag " << At(*spots.cells[static_cast<size_t>(from)]) << ' '
+        << At(*spots.cells[static_cast<size_t>(to)]) << '\n';
+  }
+  ASSERT_TRUE(tapped) << "the bar never filled";
+  ASSERT_TRUE(Finished(printed)) << printed;
+
+  const auto before = ReadPng(Shot(std::stoi(ReadWholeFile(folder_.path() / "before").value())));
+  const auto thrown = ReadPng(Shot(std::stoi(ReadWholeFile(folder_.path() / "tapped").value())));
+  const auto after = ReadPng(Shot(std::stoi(ReadWholeFile(folder_.path() / "after").value())));
+  ASSERT_TRUE(before && thrown && after);
+  // The throws leave the bubble character for the board in the frame of the tap.
+  const Rect screen{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+  const Rect none{-1, -1, 0, 0};
+  const int magentaBefore = CountPixels(*before, screen, none, ThrowMagenta);
+  const int magentaThrown = CountPixels(*thrown, screen, none, ThrowMagenta);
+  EXPECT_GT(magentaThrown, magentaBefore + 60) << magentaBefore << " " << magentaThrown;
+  // Once they have landed the bar is empty and its flash gone.
+  EXPECT_LT(CountPixels(*after, around, spots.bar, FlashRed), *baseline + 50);
+  const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
+  EXPECT_NE(log.find("Playing state and destroying finshed"), std::string::npos) << log;
+  EXPECT_NE(log.find("UnBlock counter 3"), std::string::npos);
 }
 
 }  // namespace

@@ -55,14 +55,24 @@ Vector2 CentreOf(const GameObject* object) {
   return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-Spots FindSpots() {
+// The game scene built headless at the window's size, to find where the game draws things.
+struct HeadlessScene {
+  HeadlessScene() {
+    PaintArtKit(sprites, 32);
+    test.world().SetScreenSize({kWidth, kHeight});
+  }
+
   SpriteLibrary sprites;
-  PaintArtKit(sprites, 32);
   test::FreshStore store;
-  Resources assets(kAssets);
-  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
-  test.world().SetScreenSize({kWidth, kHeight});
-  LevelManager& level = BuildGameScene(test.world(), sprites, nullptr);
+  Resources assets{kAssets};
+  test::TestWorld test{1, Services{.store = &store.store(), .resources = &assets}};
+};
+
+Spots FindSpots() {
+  HeadlessScene scene;
+  test::TestWorld& test = scene.test;
+  test::FreshStore& store = scene.store;
+  LevelManager& level = BuildGameScene(test.world(), scene.sprites, nullptr);
   test.RunFrames(2);
   Spots spots;
   spots.closeDailyPrize =
@@ -303,13 +313,10 @@ struct EnergySpots {
 };
 
 EnergySpots FindEnergySpots(int levelNumber) {
-  SpriteLibrary sprites;
-  PaintArtKit(sprites, 32);
-  test::FreshStore store;
-  Resources assets(kAssets);
-  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
-  test.world().SetScreenSize({kWidth, kHeight});
-  LevelManager& level = BuildGameScene(test.world(), sprites, nullptr);
+  HeadlessScene scene;
+  test::TestWorld& test = scene.test;
+  test::FreshStore& store = scene.store;
+  LevelManager& level = BuildGameScene(test.world(), scene.sprites, nullptr);
   store.store().SetInt("OpenLevel", levelNumber);
   store.store().SetInt("OpenLevelTest", 1);
   test.RunFrames(1);

@@ -10,8 +10,8 @@ size_t SpriteBytes(const SpriteLibrary& sprites) {
   std::unordered_set<const Image*> counted;
   size_t bytes = 0;
   for (const auto& [name, sprite] : sprites.all()) {
-    if (sprite->image && counted.insert(sprite->image.get()).second)
-      bytes += sprite->image->rgba.size();
+    for (const auto& pixels : {sprite->image, sprite->paintedOnUse})
+      if (pixels && counted.insert(pixels.get()).second) bytes += pixels->rgba.size();
   }
   return bytes;
 }

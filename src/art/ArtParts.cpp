@@ -36,6 +36,23 @@ void SpriteJobs::Add(std::string name, float pixelsPerUnit, std::function<Canvas
   });
 }
 
+void SpriteJobs::AddPaintedOnUse(std::string name, float pixelsPerUnit,
+                                 std::function<Canvas()> paint) {
+  onUse_.push_back({std::move(name), pixelsPerUnit, std::move(paint)});
+}
+
+SpriteRef SpriteJobs::SizedForUse(const OnUse& job, bool paintable) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = job.name;
+  sprite->pixelsPerUnit = job.pixelsPerUnit;
+  {
+    const Canvas::SizesOnly sizesOnly;
+    sprite->image = std::make_shared<const Image>(job.paint().ToImage());
+  }
+  if (paintable) sprite->paintOnUse = [paint = job.paint] { return paint().ToImage(); };
+  return sprite;
+}
+
 void SpriteJobs::RunJob(size_t index, std::vector<SpriteRef>& painted) const {
   jobs_[index]([&](std::string_view name, const Canvas& canvas, float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
@@ -68,6 +85,8 @@ void SpriteJobs::Run(SpriteLibrary& library) const {
     for (SpriteRef& sprite : sprites)
       library.Add(std::move(sprite));
   }
+  for (const OnUse& job : onUse_)
+    library.Add(SizedForUse(job, true));
 }
 
 void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
@@ -77,6 +96,8 @@ void SpriteJobs::RunSizesOnly(SpriteLibrary& library) const {
     RunJob(i, sprites);
   for (SpriteRef& sprite : sprites)
     library.Add(std::move(sprite));
+  for (const OnUse& job : onUse_)
+    library.Add(SizedForUse(job, false));
 }
 
 Shape PaintBody(Canvas& canvas, const Shape& outline, Color base, float rim) {

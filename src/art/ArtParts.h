@@ -30,6 +30,9 @@ class SpriteJobs {
   void Add(Job job) { jobs_.push_back(std::move(job)); }
   // One job painting one canvas.
   void Add(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
+  // One canvas that is painted only when its sprite is first drawn (Sprite::paintOnUse): for big
+  // pictures that few screens show. Only its size is found here.
+  void AddPaintedOnUse(std::string name, float pixelsPerUnit, std::function<Canvas()> paint);
   // Paints every job and adds the sprites to `library` in the order the jobs were added.
   void Run(SpriteLibrary& library) const;
   // The same sprites with their sizes and no pixels (Canvas::SizesOnly), on this thread.
@@ -39,7 +42,16 @@ class SpriteJobs {
   // Runs job `index`, keeping what it emits in `painted`.
   void RunJob(size_t index, std::vector<SpriteRef>& painted) const;
 
+  struct OnUse {
+    std::string name;
+    float pixelsPerUnit;
+    std::function<Canvas()> paint;
+  };
+  // Its size, and with `paintable` the painting for later.
+  static SpriteRef SizedForUse(const OnUse& job, bool paintable);
+
   std::vector<Job> jobs_;
+  std::vector<OnUse> onUse_;
 };
 
 // The glossy look every solid thing in the kit has: a soft shadow, a dark rim, a body lit from

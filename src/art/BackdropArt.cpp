@@ -297,7 +297,7 @@ std::vector<PartArt> BackdropArt() {
                    [index](Canvas& canvas) {
                      PaintCracks(canvas, kImpacts[index], static_cast<uint32_t>(index) + 20);
                    },
-                   CrackPixelsPerUnit});
+                   CrackPixelsPerUnit, true});
   }
   return art;
 }

@@ -82,7 +82,8 @@ bool WriteContactSheet(const SpriteLibrary& library, const std::filesystem::path
     const int left = (index % kColumns) * kTile + 1;
     const int top = (index / kColumns) * kTile + 1;
     PaintTile(sheet, left, top);
-    if (sprite->image && sprite->image->width > 0) Place(sheet, *sprite->image, left, top);
+    const std::shared_ptr<const Image>& pixels = sprite->Pixels();
+    if (pixels && pixels->width > 0) Place(sheet, *pixels, left, top);
     ++index;
   }
   return WritePng(png, sheet);

@@ -25,14 +25,18 @@ std::string StarPart(int index) {
 
 void AddPartArt(SpriteJobs& jobs, int pieceSize, PartArt art) {
   const float pixelsPerUnit = art.pixelsPerUnit(pieceSize);
-  jobs.Add(std::move(art.sprite), pixelsPerUnit, [=, paint = std::move(art.paint)] {
+  auto painting = [=, paint = std::move(art.paint)] {
     const int width = std::max(1, static_cast<int>(std::lround(art.size.x * pixelsPerUnit)));
     const int height = std::max(1, static_cast<int>(std::lround(art.size.y * pixelsPerUnit)));
     Canvas canvas(width, height);
     canvas.SetView({width / 2.0f, height / 2.0f}, pixelsPerUnit);
     paint(canvas);
     return canvas;
-  });
+  };
+  if (art.paintedOnUse)
+    jobs.AddPaintedOnUse(std::move(art.sprite), pixelsPerUnit, std::move(painting));
+  else
+    jobs.Add(std::move(art.sprite), pixelsPerUnit, std::move(painting));
 }
 
 void AddPart(SkeletonData& rig, const SpriteLibrary& sprites, std::string name, std::string parent,

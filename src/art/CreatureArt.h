@@ -34,6 +34,7 @@ struct PartArt {
   Vector2 size;
   std::function<void(Canvas&)> paint;
   float (*pixelsPerUnit)(int pieceSize) = CreaturePixelsPerUnit;
+  bool paintedOnUse = false;  // see SpriteJobs::AddPaintedOnUse
 };
 void AddPartArt(SpriteJobs& jobs, int pieceSize, PartArt art);
 

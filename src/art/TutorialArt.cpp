@@ -289,8 +289,8 @@ void AddTutorial(SpriteJobs& jobs, int pieceSize) {
   constexpr std::array<PagePainter, kTutorialPages> kPages = {SwapPage, StripedPage, PackagePage,
                                                               ColorBombPage, GoalPage};
   for (int page = 0; page < kTutorialPages; ++page)
-    jobs.Add(TutorialSprite(page), kInterfacePixelsPerUnit,
-             [=] { return kPages[static_cast<size_t>(page)](pieceSize); });
+    jobs.AddPaintedOnUse(TutorialSprite(page), kInterfacePixelsPerUnit,
+                         [=] { return kPages[static_cast<size_t>(page)](pieceSize); });
 }
 
 }  // namespace m3::art

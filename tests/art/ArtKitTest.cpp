@@ -23,7 +23,7 @@ class ArtKitTest : public testing::Test {
   static void TearDownTestSuite() { delete library_; }
 
   static const Sprite& SpriteOf(const std::string& name) { return *library_->Find(name); }
-  static const Image& ImageOf(const std::string& name) { return *SpriteOf(name).image; }
+  static const Image& ImageOf(const std::string& name) { return *SpriteOf(name).Pixels(); }
 
   static std::vector<bool> Mask(const Image& image) {
     std::vector<bool> mask;
@@ -63,7 +63,10 @@ TEST_F(ArtKitTest, EveryNamedSpriteIsPaintedAtASensibleSize) {
     ASSERT_TRUE(library_->Has(name)) << name;
     const Sprite& sprite = SpriteOf(name);
     ASSERT_NE(sprite.image, nullptr) << name;
-    const Image& image = *sprite.image;
+    // A sprite painted on use is painted here, at the size it was given.
+    const Image& image = *sprite.Pixels();
+    EXPECT_EQ(image.width, sprite.image->width) << name;
+    EXPECT_EQ(image.height, sprite.image->height) << name;
     EXPECT_GE(std::min(image.width, image.height), 8) << name;
     EXPECT_LE(std::max(image.width, image.height), 512) << name;
     ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width) * image.height * 4) << name;
@@ -170,8 +173,30 @@ TEST_F(ArtKitTest, PaintingIsDeterministic) {
   PaintArtKit(again);
   for (const auto& [name, sprite] : library_->all()) {
     ASSERT_TRUE(again.Has(name)) << name;
-    EXPECT_EQ(again.Find(name)->image->rgba, sprite->image->rgba) << name;
+    EXPECT_EQ(again.Find(name)->Pixels()->rgba, sprite->Pixels()->rgba) << name;
   }
+}
+
+// The picture book's pages and the cracked glass are big and shown on few screens: they take
+// memory only once drawn, painted then at the size the kit gave them.
+TEST_F(ArtKitTest, BigPicturesFewScreensShowArePaintedWhenFirstDrawn) {
+  SpriteLibrary kit;
+  PaintArtKit(kit, 32);
+  std::vector<std::string> names;
+  for (int page = 0; page < art::kTutorialPages; ++page)
+    names.push_back(art::TutorialSprite(page));
+  for (int index = 0; index < art::kCrackSprites; ++index)
+    names.push_back(art::CrackSprite(index));
+  for (const std::string& name : names) {
+    const Sprite& sprite = *kit.Find(name);
+    EXPECT_TRUE(sprite.image->rgba.empty()) << name;
+    ASSERT_TRUE(sprite.paintOnUse) << name;
+    const std::shared_ptr<const Image> pixels = sprite.Pixels();
+    EXPECT_EQ(pixels->width, sprite.image->width) << name;
+    EXPECT_EQ(pixels->rgba.size(), static_cast<size_t>(pixels->width) * pixels->height * 4) << name;
+    EXPECT_EQ(sprite.Pixels(), pixels) << name << " is painted once";
+  }
+  EXPECT_FALSE(kit.Find(art::kPanel)->paintOnUse);
 }
 
 // Runs that draw nothing size the kit instead: every sprite is there with the painted one's size
@@ -187,6 +212,7 @@ TEST_F(ArtKitTest, ASizedKitHasEveryPaintedSizeAndNoPixels) {
     EXPECT_EQ(measured.pixelsPerUnit, sprite->pixelsPerUnit) << name;
     EXPECT_EQ(measured.pivot, sprite->pivot) << name;
     EXPECT_TRUE(measured.image->rgba.empty()) << name;
+    EXPECT_FALSE(measured.paintOnUse) << name;
   }
   // Painting after sizing on the same thread paints again.
   SpriteLibrary painted;

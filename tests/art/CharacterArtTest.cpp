@@ -218,8 +218,10 @@ TEST_F(CharacterArtTest, SpritesKeepTheirSizeAtAnyPieceSizeAndBackdropsFitTheirP
     const Sprite& sprite = *larger.Find(art::CrackSprite(index));
     EXPECT_NEAR(sprite.worldSize().x * art::kInterfacePixelsPerUnit, 1080, 10);
     EXPECT_NEAR(sprite.worldSize().y * art::kInterfacePixelsPerUnit, 1920, 10);
+    // Painted only once shown: the kit holds its size alone until then.
+    EXPECT_TRUE(sprite.image->rgba.empty()) << index;
     // Lines over clear glass: the game shows through.
-    const Image& image = *sprite.image;
+    const Image& image = *sprite.Pixels();
     int lines = 0;
     for (size_t i = 3; i < image.rgba.size(); i += 4)
       lines += image.rgba[i] >= 128;

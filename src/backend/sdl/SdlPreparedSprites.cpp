@@ -39,7 +39,8 @@ void SdlPreparedSprites::Release(Entry& entry) {
 const SdlPreparedSprites::Prepared* SdlPreparedSprites::Find(const Sprite& sprite,
                                                              const SpriteLook& look) {
   static const Prepared kNothing;
-  const Image* image = sprite.image.get();
+  const std::shared_ptr<const Image>& source = sprite.Pixels();
+  const Image* image = source.get();
   if (!image || image->width <= 0 || image->height <= 0) return &kNothing;
   const Key key{image, look};
   auto found = entries_.find(key);
@@ -53,7 +54,7 @@ const SdlPreparedSprites::Prepared* SdlPreparedSprites::Find(const Sprite& sprit
     const Image pixels = ResampleSprite(*image, look);
     pixelsMade_ += static_cast<int64_t>(pixels.width) * pixels.height;
     const CroppedImage cropped = CropToCover(pixels);
-    Entry entry{sprite.image,
+    Entry entry{source,
                 {nullptr, pixels.width, pixels.height,
                  SDL_Rect{cropped.x, cropped.y, cropped.image.width, cropped.image.height}}};
     if (SDL_Texture* texture = MakeTexture(renderer_, cropped.image)) {

@@ -19,7 +19,8 @@ void SdlSpriteTextures::Release(const Entry& entry) {
 }
 
 SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
-  const Image* image = sprite.image.get();
+  const std::shared_ptr<const Image>& pixels = sprite.Pixels();
+  const Image* image = pixels.get();
   if (!image || image->width <= 0 || image->height <= 0) return nullptr;
   auto found = textures_.find(image);
   if (found != textures_.end()) {
@@ -36,7 +37,7 @@ SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
   }
   const size_t bytes = texture ? image->rgba.size() : 0;
   bytes_ += bytes;
-  textures_.emplace(image, Entry{sprite.image, texture, bytes});
+  textures_.emplace(image, Entry{pixels, texture, bytes});
   return texture;
 }
 

@@ -6,6 +6,12 @@
 
 namespace m3 {
 
+const std::shared_ptr<const Image>& Sprite::Pixels() const {
+  if (!paintOnUse) return image;
+  if (!paintedOnUse) paintedOnUse = std::make_shared<const Image>(paintOnUse());
+  return paintedOnUse;
+}
+
 void SpriteLibrary::Add(SpriteRef sprite) {
   const std::string name = sprite->name;
   sprites_[name] = std::move(sprite);

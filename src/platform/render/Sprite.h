@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,9 +15,18 @@ namespace m3 {
 // and a scale from pixels to world units.
 struct Sprite {
   std::string name;
+  // Its pixels; for one painted on use, its size alone.
   std::shared_ptr<const Image> image;
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
+  // Set on a big picture that few screens show, so that it takes memory only once shown: paints
+  // the pixels `image` leaves out.
+  std::function<Image()> paintOnUse{};
+  mutable std::shared_ptr<const Image> paintedOnUse{};  // what paintOnUse gave, once drawn
+
+  // The pixels to draw: for a sprite painted on use, painted on the first call and kept. Called
+  // by the drawing thread alone.
+  const std::shared_ptr<const Image>& Pixels() const;
 
   Vector2 pixelSize() const {
     return image ? Vector2{static_cast<float>(image->width), static_cast<float>(image->height)}

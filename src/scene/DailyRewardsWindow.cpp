@@ -77,7 +77,9 @@ void AddDayCell(World& world, const SpriteLibrary& sprites, GameObject& panel, i
            ui::kGold)
       .outlineColor = ui::kInk;
   AddImage(world, "Icon", cell, kMiddle, {0, 0}, {120, 120}, sprites.Find(prize.sprite));
-  AddLabel(world, "Prize", cell, kMiddle, {0, -92}, {210, 50}, prize.caption, 24, ui::kInk);
+  // Sized and raised so the longest caption, "Random colour", keeps clear of the card's
+  // rounded border.
+  AddLabel(world, "Prize", cell, kMiddle, {0, -80}, {170, 50}, prize.caption, 19, ui::kInk);
   GameObject& won =
       AddImage(world, "Won", cell, kMiddle, {60, 40}, {80, 80}, sprites.Find(art::kCheck))
           .gameObject();

@@ -74,6 +74,26 @@ TEST_F(SdlAppTest, OpensWithTheDummyDriverAndDrawsTheScene) {
   EXPECT_FALSE(IsColour(*shot, 270, 480, kBackground));  // the piece in the middle
 }
 
+// The window is opened without the system's compose table, but nothing the game starts later may
+// inherit that, and a table the player chose stays theirs.
+TEST_F(SdlAppTest, OpeningLeavesTheComposeTableSettingAsItWas) {
+  for (const char* chosen : {static_cast<const char*>(nullptr), "/home/ann/.XCompose"}) {
+    SCOPED_TRACE(chosen ? chosen : "none");
+    if (chosen)
+      setenv("XCOMPOSEFILE", chosen, 1);
+    else
+      unsetenv("XCOMPOSEFILE");
+    WindowOptions window;
+    window.vsync = false;
+    std::string error;
+    const auto app = SdlApp::Open(window, error);
+    ASSERT_NE(app, nullptr) << error;
+    const char* now = std::getenv("XCOMPOSEFILE");
+    EXPECT_EQ(now ? std::string(now) : "none", chosen ? chosen : "none");
+  }
+  unsetenv("XCOMPOSEFILE");
+}
+
 TEST_F(SdlAppTest, ALandscapeWindowShowsThePortraitGameBetweenBars) {
   const auto shot = Shoot(800, 600);
   ASSERT_TRUE(shot);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/Log.h"
@@ -31,7 +32,15 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
 std::unique_ptr<SdlApp> SdlApp::Open(const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // The game takes no typed text, so X11's input method, opened with the video, needs no compose
+  // table: parsing the system's took some 15 ms of the start. A table the player chose is left
+  // alone, and the setting goes once the video is up, so that no program the game starts
+  // inherits it.
+  const bool skipCompose = !SDL_getenv("XCOMPOSEFILE");
+  if (skipCompose) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (skipCompose) unsetenv("XCOMPOSEFILE");
+  if (!videoUp) {
     error = fmt::format("no video: {}", SDL_GetError());
     return nullptr;
   }

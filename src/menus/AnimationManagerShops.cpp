@@ -44,8 +44,11 @@ void AnimationManager::Buy(GameObject& pack) {
   SoundBase::Play(&SoundBase::click);
   if (IsGemPack(pack.name())) {
     if (const auto gems = LabelNumber(pack, kCountLabel)) {
-      InitScript::waitedPurchaseGems = *gems;
-      if (PurchaseLedger::Instance) PurchaseLedger::Instance->Buy(pack.name(), *gems);
+      // The ledger makes them the pending gems unless another purchase is under way.
+      if (PurchaseLedger::Instance)
+        PurchaseLedger::Instance->Buy(pack.name(), *gems);
+      else
+        InitScript::waitedPurchaseGems = *gems;
     }
   }
   CloseMenu();

@@ -136,7 +136,7 @@ void AddGemsShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
     // The test store takes no money.
     AddPriceTag(world, sprites, row, {220, 0}, "test", nullptr);
   }
-  AddVideoButton(world, sprites, shop, image, {0, -400});
+  AddVideoButton(world, sprites, shop, shop, {0, -400});
   AddClose(world, sprites, shop, image, -size.y / 2 + 110);
 }
 
@@ -154,7 +154,7 @@ void AddLiveShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
       AddText(world, buy.gameObject(), "Caption", {-120, 0}, {300, 100}, "Buy", 56, Color::White());
   caption.outlineColor = ui::kInk;
   AddPriceTag(world, sprites, buy.gameObject(), {140, 0}, "", art::kGem);
-  AddVideoButton(world, sprites, shop, image, {0, -280});
+  AddVideoButton(world, sprites, shop, shop, {0, -280});
   AddClose(world, sprites, shop, image, -size.y / 2 + 110);
 }
 
@@ -237,7 +237,7 @@ void AddBoostWatchAd(World& world, const SpriteLibrary& sprites, GameObject& can
       .raycastTarget = false;
   AddText(world, image, "Text", {0, -20}, {760, 150},
           "Not enough coins. The daily prize brings more.", 44);
-  AddVideoButton(world, sprites, offer, image, {0, -170});
+  AddVideoButton(world, sprites, offer, offer, {0, -170});
   AddButton(world, "Close", image, kMiddle, {0, -size.y / 2 + 110}, {360, 124},
             sprites.Find(art::kButton), "Close", 46, [shop = Ref<BoostShop>(&boostShop)] {
               // The boost shop's own close, which leaves the shop open under it.

@@ -149,6 +149,7 @@ inline constexpr const char* kBuyButton = "Buy";
 inline constexpr const char* kBuyLifeButton = "BuyLife";
 inline constexpr const char* kBuyBoostPrefix = "BuyBoost";  // followed by 1 to 3
 inline constexpr const char* kShareButton = "Share";
+inline constexpr const char* kCloseButton = "Close";
 inline constexpr const char* kFailedBanner = "Banner";
 inline constexpr const char* kFailedTargets = "Targets";
 inline constexpr const char* kTargetCheckPrefix = "TargetCheck";      // followed by 1 or 2

@@ -91,7 +91,7 @@ void AddPriceTag(World& world, const SpriteLibrary& sprites, GameObject& button,
 
 void AddClose(World& world, const SpriteLibrary& sprites, GameObject& popup, GameObject& parent,
               float y) {
-  AddPopupButton(world, sprites, popup, parent, "Close", {0, y}, "Close", kCloseMenuOperation,
+  AddPopupButton(world, sprites, popup, parent, kCloseButton, {0, y}, "Close", kCloseMenuOperation,
                  {360, 124});
 }
 
@@ -238,7 +238,7 @@ void AddBoostWatchAd(World& world, const SpriteLibrary& sprites, GameObject& can
   AddText(world, image, "Text", {0, -20}, {760, 150},
           "Not enough coins. The daily prize brings more.", 44);
   AddVideoButton(world, sprites, offer, offer, {0, -170});
-  AddButton(world, "Close", image, kMiddle, {0, -size.y / 2 + 110}, {360, 124},
+  AddButton(world, kCloseButton, image, kMiddle, {0, -size.y / 2 + 110}, {360, 124},
             sprites.Find(art::kButton), "Close", 46, [shop = Ref<BoostShop>(&boostShop)] {
               // The boost shop's own close, which leaves the shop open under it.
               if (shop) shop->CloseMenu();

@@ -8,6 +8,7 @@
 #include "art/ArtKit.h"
 #include "menus/AnimationManager.h"
 #include "menus/BoostShop.h"
+#include "menus/BoostShopKey.h"
 #include "menus/LifeShop.h"
 #include "menus/Offlineleadboard.h"
 #include "menus/PreFailed.h"
@@ -137,7 +138,7 @@ void AddGemsShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
     AddPriceTag(world, sprites, row, {220, 0}, "test", nullptr);
   }
   AddVideoButton(world, sprites, shop, shop, {0, -400});
-  AddClose(world, sprites, shop, image, -size.y / 2 + 110);
+  AddClose(world, sprites, shop, image, -size.y / 2 + 140);
 }
 
 void AddLiveShop(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -155,7 +156,7 @@ void AddLiveShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   caption.outlineColor = ui::kInk;
   AddPriceTag(world, sprites, buy.gameObject(), {140, 0}, "", art::kGem);
   AddVideoButton(world, sprites, shop, shop, {0, -280});
-  AddClose(world, sprites, shop, image, -size.y / 2 + 110);
+  AddClose(world, sprites, shop, image, -size.y / 2 + 140);
 }
 
 SpriteRef BoostSprite(const SpriteLibrary& sprites, BoostType type) {
@@ -224,7 +225,7 @@ BoostShop& AddBoostShop(World& world, const SpriteLibrary& sprites, GameObject& 
   Label& count = AddText(world, row, kCountLabel, {-110, 0}, {180, 100}, "", 60, Color::White());
   count.outlineColor = ui::kInk;
   AddPriceTag(world, sprites, row, {170, 0}, "", art::kCoin);
-  AddClose(world, sprites, shop, image, -size.y / 2 + 110);
+  AddClose(world, sprites, shop, image, -size.y / 2 + 140);
   return content;
 }
 
@@ -238,7 +239,7 @@ void AddBoostWatchAd(World& world, const SpriteLibrary& sprites, GameObject& can
   AddText(world, image, "Text", {0, -20}, {760, 150},
           "Not enough coins. The daily prize brings more.", 44);
   AddVideoButton(world, sprites, offer, offer, {0, -170});
-  AddButton(world, kCloseButton, image, kMiddle, {0, -size.y / 2 + 110}, {360, 124},
+  AddButton(world, kCloseButton, image, kMiddle, {0, -size.y / 2 + 140}, {360, 124},
             sprites.Find(art::kButton), "Close", 46, [shop = Ref<BoostShop>(&boostShop)] {
               // The boost shop's own close, which leaves the shop open under it.
               if (shop) shop->CloseMenu();
@@ -301,7 +302,7 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
   caption.outlineColor = ui::kInk;
   AddPriceTag(world, sprites, buy.gameObject(), {180, 0}, "", art::kGem);
   AddVideoButton(world, sprites, offer, offer, {0, -310});
-  AddPopupButton(world, sprites, offer, offer, kGiveUpButton, {0, -size.y / 2 + 110}, "Give up",
+  AddPopupButton(world, sprites, offer, offer, kGiveUpButton, {0, -size.y / 2 + 140}, "Give up",
                  "GiveUp", {360, 124});
 }
 
@@ -312,7 +313,7 @@ void AddMenuPreGameOver(World& world, const SpriteLibrary& sprites, GameObject& 
   GameObject& image = AddPanel(world, sprites, offer, size, "Out of moves");
   AddText(world, image, "Text", {0, 90}, {760, 120}, "Play on for 4 gems?", 52);
   AddPopupButton(world, sprites, offer, image, "Play", {0, -90}, "Play on", "Play");
-  AddClose(world, sprites, offer, image, -size.y / 2 + 110);
+  AddClose(world, sprites, offer, image, -size.y / 2 + 140);
 }
 
 void AddMenuGameOver(World& world, const SpriteLibrary& sprites, GameObject& levelCanvas) {
@@ -320,7 +321,7 @@ void AddMenuGameOver(World& world, const SpriteLibrary& sprites, GameObject& lev
   GameObject& screen = AddPopup(world, kMenuGameOver, levelCanvas, size, PopupShow::Stays);
   GameObject& image = AddPanel(world, sprites, screen, size, "Game over");
   AddText(world, image, "Text", {0, 40}, {760, 120}, "No moves left on this level.", 48);
-  AddClose(world, sprites, screen, image, -size.y / 2 + 110);
+  AddClose(world, sprites, screen, image, -size.y / 2 + 140);
 }
 
 void AddReward(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -328,7 +329,7 @@ void AddReward(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   GameObject& reward = AddPopup(world, kRewardPopup, canvas, size, PopupShow::Stays);
   GameObject& image = AddPanel(world, sprites, reward, size, "Reward");
   AddText(world, image, "Text", {0, 40}, {760, 120}, "Thanks for watching!", 52);
-  AddClose(world, sprites, reward, image, -size.y / 2 + 110);
+  AddClose(world, sprites, reward, image, -size.y / 2 + 140);
 }
 
 void AddTestStore(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
@@ -340,11 +341,11 @@ void AddTestStore(World& world, const SpriteLibrary& sprites, GameObject& canvas
   GameObject& image = AddPanel(world, sprites, popup, size, "Test store");
   store.question = &AddText(world, image, "Question", {0, 70}, {780, 300}, "", 48);
   const Ref<TestStore> answer = &store;
-  AddButton(world, "Complete", image, kMiddle, {-200, -size.y / 2 + 130}, {360, 130},
+  AddButton(world, "Complete", image, kMiddle, {-200, -size.y / 2 + 170}, {360, 130},
             sprites.Find(art::kButton), "Buy", 50, [answer] {
               if (answer) answer->Complete();
             });
-  AddButton(world, "Cancel", image, kMiddle, {200, -size.y / 2 + 130}, {360, 130},
+  AddButton(world, "Cancel", image, kMiddle, {200, -size.y / 2 + 170}, {360, 130},
             sprites.Find(art::kButton), "Cancel", 50, [answer] {
               if (answer) answer->Cancel();
             });
@@ -385,12 +386,16 @@ void AddBestScore(World& world, GameObject& menu) {
 void AddShopMenus(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                   GameObject& canvasGlobal, GameObject& levelCanvas, GameObject& levelsMap) {
   controller.FailedCost = kFailedCost;
-  AddGemsShop(world, sprites, canvasGlobal);
+  // Drawn in this order: a shop that another opens when the balance is short comes later.
   AddLiveShop(world, sprites, canvasGlobal);
   BoostShop& boostShop = AddBoostShop(world, sprites, canvasGlobal);
-  AddBoostWatchAd(world, sprites, canvasGlobal, boostShop);
   AddPreFailed(world, sprites, canvasGlobal);
   AddMenuPreGameOver(world, sprites, canvasGlobal);
+  AddGemsShop(world, sprites, canvasGlobal);
+  AddBoostWatchAd(world, sprites, canvasGlobal, boostShop);
+  auto& key = world.CreateObject("BoostShopKey").AddComponent<BoostShopKey>();
+  key.shop = &boostShop;
+  key.developerKeys = controller.developerKeys;
   AddMenuGameOver(world, sprites, levelCanvas);
   AddReward(world, sprites, canvasGlobal);
   // Over every other popup, as a store's own sheet would be.
@@ -398,7 +403,7 @@ void AddShopMenus(World& world, const SpriteLibrary& sprites, LevelManager& cont
   if (GameObject* balances = levelsMap.FindChild("MapCanvas/Balances")) {
     AddShopButton(world, sprites, *balances, -160, kLiveShop, "BuyLifeShop");
     AddShopButton(world, sprites, *balances, 130, kGemsShop, "BuyGems");
-    AddShopButton(world, sprites, *balances, 420, kBoostWatchAd, "BuyCoins");
+    AddShopButton(world, sprites, *balances, 405, kBoostWatchAd, "BuyCoins");
   }
   if (controller.LevelCompleteScreen)
     AddShareButton(world, sprites, *controller.LevelCompleteScreen, controller.winShare);

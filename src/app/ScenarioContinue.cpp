@@ -32,7 +32,14 @@ std::optional<ContinueOutcome> Scenario::Continue(std::string& error) {
   ContinueOutcome outcome{level_->gameStatus() == GameState::Playing, InitScript::Gems,
                           level_->Limit};
   if (!outcome.continued) {
-    Press(FindChildOf(world, kGlobalCanvas, kChildPath<kGemsShop, kPopupPanel, kCloseButton>));
+    // Closed as a player would, before anything under it is pressed.
+    const Ref<GameObject> shop = FindChildOf(world, kGlobalCanvas, kGemsShop);
+    if (!Press(
+            FindChildOf(world, kGlobalCanvas, kChildPath<kGemsShop, kPopupPanel, kCloseButton>)) ||
+        !runtime_.RunUntil([&] { return !IsShown(shop.get()); }, kOfferTimeout)) {
+      error = "the gem shop the refused offer opened did not close";
+      return std::nullopt;
+    }
     return outcome;
   }
   if (!runtime_.RunUntil([&] { return !IsShown(offer.get()); }, kOfferTimeout) ||

@@ -9,6 +9,7 @@
 #include "menus/AnimationManager.h"
 #include "menus/BoostShop.h"
 #include "menus/BoostShopKey.h"
+#include "menus/HelpPopup.h"
 #include "menus/LifeShop.h"
 #include "menus/Offlineleadboard.h"
 #include "menus/PreFailed.h"
@@ -40,10 +41,12 @@ constexpr int kFailedCost = 3;
 // The gem packs: gems each.
 constexpr std::array<int, kGemPacks> kPackGems = {10, 25, 60, 150};
 
-// The offer's banner comes in, holds for the answer, then goes.
+// The offer's banner comes in, holds for the answer, then goes. It stands still well past the
+// hold, as a slow frame (up to a third of a second) may carry the play past it.
 constexpr float kBannerIn = 0.3f;
 constexpr float kBannerHold = 0.32f;
-constexpr float kBannerOut = 0.6f;
+constexpr float kBannerStill = 0.7f;
+constexpr float kBannerOut = 0.95f;
 
 // A ribbon across the top of a panel of `size`, with its headline.
 GameObject& AddRibbon(World& world, const SpriteLibrary& sprites, GameObject& parent,
@@ -253,7 +256,7 @@ AnimationClip CountdownClip() {
   clip.SetCurve(AnimatedProperty::LocalScale, AnimationCurve{{0, 0.6f},
                                                              {kBannerIn * 0.7f, 1.06f},
                                                              {kBannerIn, 1},
-                                                             {kBannerHold, 1},
+                                                             {kBannerStill, 1},
                                                              {kBannerOut, 0.2f}});
   clip.AddEvent(kBannerHold, "WaitForGiveUp");
   clip.AddEvent(kBannerOut, "OnFinished");
@@ -261,7 +264,7 @@ AnimationClip CountdownClip() {
 }
 
 void AddGoalMarks(World& world, const SpriteLibrary& sprites, GameObject& banner) {
-  GameObject& targets = AddRect(world, kFailedTargets, banner, kMiddle, {0, -150}, {760, 200});
+  GameObject& targets = AddRect(world, kFailedTargets, banner, kMiddle, {0, -240}, {760, 200});
   const char* const goals[] = {"First star", "Level goal"};
   for (int row = 1; row <= 2; ++row) {
     const float y = 50 - 100.0f * (row - 1);
@@ -291,7 +294,7 @@ void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas
   GameObject& image = AddPanel(world, sprites, offer, size, nullptr);
   GameObject& banner = AddRibbon(world, sprites, offer, kFailedBanner, size, "So close!");
   AddGoalMarks(world, sprites, banner);
-  AddText(world, image, "Text", {0, 100}, {760, 90}, "Keep playing?", 52);
+  AddText(world, image, "Text", {0, 20}, {760, 90}, "Keep playing?", 52);
   Button& buy = AddObjectButton(world, sprites, offer, offer, kBuyButton, {0, -150}, {700, 160}, "",
                                 &AnimationManager::BuyFailed);
   content.buyButton =
@@ -372,6 +375,29 @@ void AddShareButton(World& world, const SpriteLibrary& sprites, GameObject& menu
   field = &share.gameObject();
 }
 
+// How a move is made, from the pause menu's "?": the arrow shows the drag.
+void AddHelpPopup(World& world, const SpriteLibrary& sprites, GameObject& canvas,
+                  GameObject& pauseMenu) {
+  const Vector2 size{860, 760};
+  GameObject& popup = AddPopup(world, "HelpPopup", canvas, size, PopupShow::Stays);
+  GameObject& image = AddPanel(world, sprites, popup, size, "How to move");
+  AddText(world, image, "Text", {0, 150}, {760, 150},
+          "Drag a piece onto its neighbour to make a line of three or more.", 44);
+  AddImage(world, "Piece", image, kMiddle, {-120, -40}, {120, 120},
+           sprites.Find(art::PieceSprite(0)))
+      .raycastTarget = false;
+  GameObject& arrow = AddRect(world, "Arrow", image, kMiddle, {0, -40}, {120, 120});
+  AddText(world, arrow, "Sign", {0, 0}, {120, 120}, "\u279c", 100, ui::kInk);
+  popup.AddComponent<HelpPopup>().arrow = &arrow;
+  AddButton(world, "Next", image, kMiddle, {0, -size.y / 2 + 140}, {360, 124},
+            sprites.Find(art::kButton), "Got it", 46, [help = Ref<GameObject>(&popup)] {
+              if (help) help->GetComponent<HelpPopup>()->NextButtonUp();
+            });
+  if (GameObject* panel = pauseMenu.FindChild(kPopupPanel))
+    AddButton(world, "Help", *panel, kMiddle, {340, 330}, {110, 110}, sprites.Find(art::kButton),
+              "?", 64, [help = Ref<GameObject>(&popup)] { SetShown(help, true); });
+}
+
 void AddBestScore(World& world, GameObject& menu) {
   GameObject& image = *menu.FindChild(kPopupPanel);
   GameObject& board = AddRect(world, "Offlineleadboard", image, kMiddle, {0, 40}, {600, 90});
@@ -405,6 +431,8 @@ void AddShopMenus(World& world, const SpriteLibrary& sprites, LevelManager& cont
     AddShopButton(world, sprites, *balances, 130, kGemsShop, "BuyGems");
     AddShopButton(world, sprites, *balances, 405, kBoostWatchAd, "BuyCoins");
   }
+  if (GameObject* pause = canvasGlobal.FindChild(kMenuPause))
+    AddHelpPopup(world, sprites, canvasGlobal, *pause);
   if (controller.LevelCompleteScreen)
     AddShareButton(world, sprites, *controller.LevelCompleteScreen, controller.winShare);
   if (controller.LevelFailedScreen) {

@@ -381,7 +381,7 @@ void AddHelpPopup(World& world, const SpriteLibrary& sprites, GameObject& canvas
   const Vector2 size{860, 760};
   GameObject& popup = AddPopup(world, "HelpPopup", canvas, size, PopupShow::Stays);
   GameObject& image = AddPanel(world, sprites, popup, size, "How to move");
-  AddText(world, image, "Text", {0, 150}, {760, 150},
+  AddText(world, image, "Text", {0, 150}, {680, 150},
           "Drag a piece onto its neighbour to make a line of three or more.", 44);
   AddImage(world, "Piece", image, kMiddle, {-120, -40}, {120, 120},
            sprites.Find(art::PieceSprite(0)))

@@ -43,12 +43,38 @@ std::string SwapOutsideBoard(const PlayOptions& options, const LevelManager& lev
   return {};
 }
 
+// shops and the offer to continue: with --continue, an offer the level waits on is paid, and
+// once refused never pressed again; true when play goes on, false with the reason in `error`
+// when the offer did not answer.
+bool AnswerOffer(Scenario& scenario, const PlayOptions& options, PlayReport& report, bool& goesOn,
+                 std::string& error) {
+  goesOn = false;
+  const bool refusedBefore = !report.continues.empty() && !report.continues.back().continued;
+  if (!options.continueOffer || refusedBefore ||
+      scenario.level().gameStatus() != GameState::PreFailed)
+    return true;
+  std::optional<ContinueOutcome> outcome = scenario.Continue(error);
+  if (!outcome) return false;
+  report.continues.push_back(*outcome);
+  goesOn = outcome->continued;
+  return true;
+}
+
 // Up to `moves` searched moves, fewer when the level ends; false with the reason in `error`.
-bool PlaySearchedMoves(Scenario& scenario, int moves, bool checkInvariants, PlayReport& report,
-                       std::string& error) {
-  for (int move = 0; move < moves && !scenario.Ended(); ++move) {
-    std::optional<SwapOutcome> outcome = scenario.SearchedMove(checkInvariants, error);
-    if (!outcome) return error.empty();  // with no error, the level ended before its reshuffle
+bool PlaySearchedMoves(Scenario& scenario, const PlayOptions& options, int moves,
+                       PlayReport& report, std::string& error) {
+  for (int move = 0; move < moves; ++move) {
+    if (scenario.Ended()) {
+      bool goesOn = false;
+      if (!AnswerOffer(scenario, options, report, goesOn, error)) return false;
+      if (!goesOn) return true;
+    }
+    std::optional<SwapOutcome> outcome = scenario.SearchedMove(options.checkInvariants, error);
+    if (!outcome) {
+      if (!error.empty()) return false;
+      --move;  // the level ended before its reshuffle: the offer may give it more
+      continue;
+    }
     report.swaps.push_back(std::move(*outcome));
   }
   return true;
@@ -56,18 +82,21 @@ bool PlaySearchedMoves(Scenario& scenario, int moves, bool checkInvariants, Play
 
 // One action of the command line; false with the reason in `error`. Swaps and moves stop once
 // the level has ended; a tap on the flash is still tried, and refused.
-bool RunAction(Scenario& scenario, const PlayAction& action, bool checkInvariants,
+bool RunAction(Scenario& scenario, const PlayAction& action, const PlayOptions& options,
                PlayReport& report, std::string& error) {
   switch (action.kind) {
     case PlayAction::Kind::Swap: {
+      bool goesOn = true;
+      if (scenario.Ended() && !AnswerOffer(scenario, options, report, goesOn, error)) return false;
       if (scenario.Ended()) return true;
-      std::optional<SwapOutcome> outcome = scenario.Swap(action.swap, checkInvariants, error);
+      std::optional<SwapOutcome> outcome =
+          scenario.Swap(action.swap, options.checkInvariants, error);
       if (!outcome) return false;
       report.swaps.push_back(std::move(*outcome));
       return true;
     }
     case PlayAction::Kind::RandomMoves:
-      return PlaySearchedMoves(scenario, action.moves, checkInvariants, report, error);
+      return PlaySearchedMoves(scenario, options, action.moves, report, error);
     case PlayAction::Kind::Fire: {
       std::optional<FireOutcome> outcome = scenario.Fire(error);
       if (!outcome) return false;
@@ -202,23 +231,30 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
                   [](const PlayAction& action) { return action.kind == PlayAction::Kind::Fire; });
   report.withCells = options.dump;
   report.withInvariants = options.checkInvariants;
+  report.withContinues = options.continueOffer;
   report.withStored = options.untilEnd;
   if (options.checkInvariants) report.invariants = CheckBoardInvariants(level);
   for (const PlayAction& action : options.actions) {
-    if (!RunAction(scenario, action, options.checkInvariants, report, error)) {
+    if (!RunAction(scenario, action, options, report, error)) {
       err << "play: " << error << '\n';
       return 1;
     }
   }
-  if (searchToEnd &&
-      !PlaySearchedMoves(scenario, kMostSearchedMoves, options.checkInvariants, report, error)) {
+  // A paid offer at the end of the moves given plays on as --until end alone does.
+  bool goesOn = false;
+  if (options.untilEnd && !searchToEnd && !AnswerOffer(scenario, options, report, goesOn, error)) {
+    err << "play: " << error << '\n';
+    return 1;
+  }
+  if ((searchToEnd || goesOn) &&
+      !PlaySearchedMoves(scenario, options, kMostSearchedMoves, report, error)) {
     err << "play: " << error << '\n';
     return 1;
   }
   report.reshuffles = scenario.reshuffles();
   report.refusedSearchMoves = scenario.refusedSearchMoves();
   if (options.untilEnd) {
-    if (searchToEnd && !scenario.Ended()) {
+    if ((searchToEnd || goesOn) && !scenario.Ended()) {
       err << "play: the level did not end after " << kMostSearchedMoves << " searched moves\n";
       return 1;
     }

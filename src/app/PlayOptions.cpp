@@ -95,6 +95,8 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       options.actions.push_back({PlayAction::Kind::RandomMoves, {}, *moves});
     } else if (arg == "--fire") {
       options.actions.push_back({PlayAction::Kind::Fire, {}, 0});
+    } else if (arg == "--continue") {
+      options.continueOffer = true;
     } else {
       common.push_back(arg);
     }

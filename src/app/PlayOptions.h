@@ -36,7 +36,9 @@ struct PlayOptions {
   bool HasRandomMoves() const;
   bool checkInvariants = false;
   bool untilEnd = false;  // play on and wait for the result: Win or GameOver
-  CommonOptions common;   // --data-dir, --assets and --log
+  // shops and the offer to continue: each offer is paid with gems while they last.
+  bool continueOffer = false;
+  CommonOptions common;  // --data-dir, --assets and --log
 };
 
 // The words after "play"; an empty result when they make a valid command, else the reason.

@@ -8,6 +8,7 @@
 #include "match/Item.h"
 #include "match/ItemsTypeNames.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 
 namespace m3 {
 
@@ -102,6 +103,21 @@ void PrintFires(const std::vector<FireOutcome>& fires, std::ostream& out) {
   out << "]";
 }
 
+// The balances after the run and, with --continue, each offer's answer.
+void PrintBalances(const PlayReport& report, std::ostream& out) {
+  out << ",\n  \"Gems\": " << InitScript::Gems << ",\n  \"Coins\": " << InitScript::Coins
+      << ",\n  \"Lifes\": " << InitScript::lifes();
+  if (!report.withContinues) return;
+  out << ",\n  \"continues\": [";
+  for (size_t i = 0; i < report.continues.size(); ++i) {
+    const ContinueOutcome& answer = report.continues[i];
+    out << (i ? ", " : "") << "{\"continued\": " << (answer.continued ? "true" : "false");
+    if (!answer.continued) out << ", \"refused\": \"not enough gems\"";
+    out << ", \"Gems\": " << answer.gems << ", \"Limit\": " << answer.limit << "}";
+  }
+  out << "]";
+}
+
 }  // namespace
 
 void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
@@ -127,6 +143,8 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   out << ",\n  \"energy\": " << fmt::format("{}", EnergyFill(level))
       << ",\n  \"throwsLanded\": " << level.throwsLanded;
   if (report.withFires) PrintFires(report.fires, out);
+  // shops and the offer to continue
+  PrintBalances(report, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -31,6 +31,9 @@ struct PlayReport {
   // energy and throws
   bool withFires = false;
   std::vector<FireOutcome> fires;  // each --fire, in order
+  // shops and the offer to continue
+  bool withContinues = false;
+  std::vector<ContinueOutcome> continues;  // each offer answered, in order
 };
 
 // The report as JSON (the format is in the README).

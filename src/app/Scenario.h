@@ -36,6 +36,14 @@ struct FireOutcome {
   int32_t moveID = 0;
 };
 
+// shops and the offer to continue: a press on the offer's buy button, whether it was paid (else
+// refused: the gems were short), with the gems and the limit after it.
+struct ContinueOutcome {
+  bool continued = false;
+  int gems = 0;
+  int32_t limit = 0;
+};
+
 // How full the energy bar is.
 float EnergyFill(const LevelManager& level);
 
@@ -82,6 +90,11 @@ class Scenario {
   // again; refused, not tapped, while the bar is not full or the level is not in play. None, with
   // the reason, when the bar or the board does not settle.
   std::optional<FireOutcome> Fire(std::string& error);
+  // shops and the offer to continue: at the offer, once its countdown holds, presses its buy
+  // button; paid, runs until the offer has closed and the board is still; refused, closes the gem
+  // shop that opened and leaves the offer up. None, with the reason, when the level waits on no
+  // offer or the offer does not answer.
+  std::optional<ContinueOutcome> Continue(std::string& error);
   // Searched moves the swap refused, each replaced by another swap that lines up.
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 

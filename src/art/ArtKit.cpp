@@ -89,6 +89,9 @@ std::vector<std::string> AllSprites() {
     names.push_back(std::move(name));
   // rocket
   names.push_back(kRocket);
+  // shops and the offer to continue
+  for (const char* name : {kGem, kCoin, kHeart, kPriceTag, kCountdownBanner})
+    names.push_back(name);
   return names;
 }
 
@@ -110,6 +113,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddRocket(jobs, pieceSize);
   // energy and throws
   art::AddEnergy(jobs, pieceSize);
+  // shops and the offer to continue
+  art::AddShops(jobs, pieceSize);
   return jobs;
 }
 

@@ -122,6 +122,14 @@ inline constexpr const char* kEnergyFill = "ui_energy_fill";
 inline constexpr const char* kEnergyFull = "ui_energy_full";
 inline constexpr const char* kThrow = "fx_throw";
 
+// shops and the offer to continue: the balances' signs, a price tag and the offer's banner, for
+// the interface canvas.
+inline constexpr const char* kGem = "ui_gem";
+inline constexpr const char* kCoin = "ui_coin";
+inline constexpr const char* kHeart = "ui_heart";
+inline constexpr const char* kPriceTag = "ui_price_tag";
+inline constexpr const char* kCountdownBanner = "ui_countdown_banner";
+
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();
 

@@ -75,5 +75,7 @@ void AddTutorial(SpriteJobs& jobs, int pieceSize);
 void AddCharacters(SpriteJobs& jobs, int pieceSize);
 void AddRocket(SpriteJobs& jobs, int pieceSize);
 void AddEnergy(SpriteJobs& jobs, int pieceSize);
+// shops and the offer to continue
+void AddShops(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -7,7 +7,6 @@
 #include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -54,6 +53,14 @@ void AnimationManager::Awake() {
   RegisterOperation("Info", [this] { Info(); });
   RegisterOperation("ShowInfo", [this] { ShowInfo(); });
   RegisterOperation("GoRate", [this] { GoRate(); });
+  // shops and the offer to continue
+  RegisterOperation("BuyGems", [this] { BuyGems(); });
+  RegisterOperation("BuyLifeShop", [this] { BuyLifeShop(); });
+  RegisterOperation("BuyCoins", [this] { BuyCoins(); });
+  RegisterOperation("GoOnFailed", [this] { GoOnFailed(); });
+  RegisterOperation("WaitForGiveUp", [this] { WaitForGiveUp(); });
+  RegisterOperation("ShowGameOver", [this] { ShowGameOver(); });
+  RegisterOperation("ShowAds", [this] { ShowAds(); });
 }
 
 void AnimationManager::OnEnable() {
@@ -70,6 +77,7 @@ void AnimationManager::OnEnable() {
   if (name == kMenuComplete)
     for (int star = 1; star <= kMenuStars; ++star)
       ShowChild(gameObject(), StarPath(star), false);
+  if (name == kPreFailed) ShowPreFailed();
   if (auto* player = gameObject().GetComponent<Animation>(); player && player->HasClip(kShowClip))
     player->Play(kShowClip);
 }
@@ -109,6 +117,7 @@ void AnimationManager::CloseMenu() {
   const std::string& name = gameObject().name();
   LevelManager* level = LevelManager::THIS.get();
   // The other menus' own steps on closing come with those menus.
+  if (name == kMenuPreGameOver) ShowGameOver();
   if (name == kMenuComplete || name == kMenuFailed) {
     ShowChild(gameObject(),
               name == kMenuComplete ? kChildPath<kPopupPanel, kNextButton>
@@ -139,8 +148,7 @@ void AnimationManager::Play() {
   if (!level) return;
   if (name == kMenuPlay) {
     if (InitScript::lifes() < 1) {
-      // The life shop comes with the shops; until then a level needs a life left.
-      Log::Write("No lives left");
+      BuyLifeShop();
       return;
     }
     level->gameStatus(GameState::PrepareGame);
@@ -151,6 +159,8 @@ void AnimationManager::Play() {
     CloseMenu();
     level->isFromPause = true;
     level->gameStatus(GameState::Playing);
+  } else if (name == kMenuPreGameOver) {
+    PlayPreGameOver();
   }
 }
 
@@ -224,11 +234,6 @@ void AnimationManager::PlaySoundButton() {
 
 void AnimationManager::SwishSound() {
   SoundBase::PlayEntry(&SoundBase::swish, 1);
-}
-
-void AnimationManager::GiveUp() {
-  // The offer's countdown comes with the shops; until then declining ends the offer at once.
-  OnFinished();
 }
 
 }  // namespace m3

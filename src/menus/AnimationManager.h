@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "progress/BoostType.h"
 
 namespace m3 {
 
@@ -43,8 +44,28 @@ class AnimationManager : public Component {
   void MusicOff(GameObject& marker);
   void PlaySoundButton();
   void SwishSound();
-  // The continue offer declined.
+  // The continue offer declined: its countdown runs to its end.
   void GiveUp();
+
+  // shops and the offer to continue
+  void BuyGems();
+  // A gem pack's button: its gems wait for the purchase to complete.
+  void Buy(GameObject& pack);
+  void BuyLifeShop();
+  // One life for the gems on the button's price.
+  void BuyLife(GameObject& button);
+  void BuyCoins();
+  // Pays coins; `count` is the boost's new stock.
+  void BuyBoost(BoostType boostType, int price, int count);
+  // The continue for the gems on the button's price, once the countdown holds.
+  void BuyFailed(GameObject& button);
+  // Extra moves or seconds, and play goes on.
+  void GoOnFailed();
+  // The countdown's holding point.
+  void WaitForGiveUp();
+  void ShowGameOver();
+  // A watch-video button: what the video is for.
+  void ShowAds();
 
  protected:
   void Awake() override;
@@ -59,6 +80,11 @@ class AnimationManager : public Component {
   Routine ShowStars(int stars);
 
   bool closing_ = false;
+  // The offer to continue was answered before its countdown reached the holding point.
+  bool offerAnswered_ = false;
+  void ShowPreFailed();
+  void RunCountdown();
+  void PlayPreGameOver();
 };
 
 }  // namespace m3

@@ -14,12 +14,17 @@ constexpr float kArrowSeconds = 0.5f;
 }  // namespace
 
 void HelpPopup::Start() {
-  if (LevelManager* level = LevelManager::THIS.get()) level->DragBlocked(true);
+  if (LevelManager* level = LevelManager::THIS.get()) {
+    boardWasBlocked_ = level->DragBlocked();
+    level->DragBlocked(true);
+  }
   if (arrow)
     Tween::MoveLocalX(*arrow, kArrowX, kArrowSeconds).SetLoops(Tween::kForever, LoopType::PingPong);
 }
 
 void HelpPopup::NextButtonUp() {
+  // Left blocked, a board that is still would take no move again.
+  if (LevelManager* level = LevelManager::THIS.get()) level->DragBlocked(boardWasBlocked_);
   gameObject().SetActive(false);
 }
 

@@ -13,11 +13,14 @@ class HelpPopup : public Component {
  public:
   Ref<GameObject> arrow;
 
-  // Closes the popup.
+  // Closes the popup and gives the board back the drags it had.
   void NextButtonUp();
 
  protected:
   void Start() override;
+
+ private:
+  bool boardWasBlocked_ = false;
 };
 
 }  // namespace m3

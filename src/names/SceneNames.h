@@ -137,6 +137,25 @@ inline constexpr const char* kLevel2DemoLarge = "Prefabs/Level2DemoLarge";
 // energy and throws: one thrown object.
 inline constexpr const char* kThrowTemplate = "Prefabs/Effects/Throw";
 
+// shops and the offer to continue
+inline constexpr const char* kMenuPreGameOver = "MenuPreGameOver";  // under the global canvas
+inline constexpr const char* kMenuGameOver = "MenuGameOver";        // under the level's canvas
+inline constexpr const char* kTestStorePopup = "TestStore";         // the desktop's test purchases
+inline constexpr const char* kGemPackPrefix = "Pack";               // followed by 1 to 4
+inline constexpr int kGemPacks = 4;
+inline constexpr const char* kCountLabel = "Count";
+inline constexpr const char* kPriceLabel = "Price";
+inline constexpr const char* kBuyButton = "Buy";
+inline constexpr const char* kBuyLifeButton = "BuyLife";
+inline constexpr const char* kBuyBoostPrefix = "BuyBoost";  // followed by 1 to 3
+inline constexpr const char* kShareButton = "Share";
+inline constexpr const char* kCloseButton = "Close";
+inline constexpr const char* kFailedBanner = "Banner";
+inline constexpr const char* kFailedTargets = "Targets";
+inline constexpr const char* kTargetCheckPrefix = "TargetCheck";      // followed by 1 or 2
+inline constexpr const char* kTargetUnCheckPrefix = "TargetUnCheck";  // followed by 1 or 2
+inline constexpr const char* kFailedCountdownClip = "bannerFailed";
+
 // A popup's own close, which its controller answers and buttons and code send it by message.
 inline constexpr const char* kCloseMenuOperation = "CloseMenu";
 

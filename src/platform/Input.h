@@ -8,7 +8,7 @@
 namespace m3 {
 
 // The keys the game reads. Back is the device back key (Escape on the desktop).
-enum class Key { Back, Space, W, L, M, U, LeftControl, Count };
+enum class Key { Back, Space, W, L, M, U, LeftControl, B, Count };
 
 // The pointer as it really is, for the interface layer.
 struct PointerState {

@@ -177,6 +177,11 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   Routine ShowingAd(float waitTime);
   void showAds();
 
+  // The offer to continue: its gem price (a scene setting) and what a continue gives.
+  int FailedCost = 0;
+  int ExtraFailedMoves = 5;
+  int ExtraFailedSecs = 30;
+
   int currentLevel = 1;
   int32_t moveID = 0;  // accepted moves on this level
 

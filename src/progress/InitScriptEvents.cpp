@@ -36,7 +36,8 @@ void InitScript::CheckRewardedAds() {
       ClosePopup(kGemsShop);
       break;
     case RewardedAdsType::GetGoOn:
-      // The continue with extra moves or seconds comes with the shops.
+      if (GameObject* offer = FindChildOf(world(), kGlobalCanvas, kPreFailed))
+        offer->SendMessage("GoOnFailed");
       break;
   }
 }

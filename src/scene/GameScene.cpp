@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
+#include "progress/PurchaseLedger.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
@@ -23,6 +24,7 @@
 #include "scene/MapOverlay.h"
 #include "scene/Menus.h"
 #include "scene/PopupParts.h"
+#include "scene/ShopMenus.h"
 #include "scene/SoundBank.h"
 #include "scene/UiParts.h"
 
@@ -33,19 +35,6 @@ namespace {
 // Above the level's canvas: floating scores, then the global popups.
 constexpr int kScoreCanvasOrder = 5;
 constexpr int kGlobalCanvasOrder = 10;
-
-// The offer to continue; declining it ends the level.
-void AddPreFailed(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
-  const Vector2 size{880, 620};
-  GameObject& offer = AddPopup(world, kPreFailed, canvas, size, PopupShow::Stays);
-  AddImage(world, kPopupPanel, offer, ui::kMiddle, {0, 0}, size, sprites.Find(art::kPanel));
-  Label& headline = AddLabel(world, "Headline", offer, ui::kMiddle, {0, 180}, {800, 110},
-                             "So close!", 84, ui::kGold);
-  headline.outlineColor = ui::kInk;
-  AddLabel(world, "Text", offer, ui::kMiddle, {0, 40}, {760, 80}, "The level is not finished.", 44,
-           ui::kInk);
-  AddPopupButton(world, sprites, offer, offer, kGiveUpButton, {0, -170}, "Give up", "GiveUp");
-}
 
 // Level files are numbered from 1 without gaps; the map has a button for each, even for a file
 // that does not read, which opening the level then refuses. Counted without reading them, so the
@@ -114,9 +103,11 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   AddCanvas(world, kScoreCanvas, nullptr, kScoreCanvasOrder);
   GameObject& canvasGlobal = AddCanvas(world, kGlobalCanvas, nullptr, kGlobalCanvasOrder);
   AddMenus(world, sprites, controller, canvasGlobal);
-  AddPreFailed(world, sprites, canvasGlobal);
+  // shops and the offer to continue
+  AddShopMenus(world, sprites, controller, canvasGlobal, *level.FindChild(kLevelCanvas), levelsMap);
   RegisterRatePopup(world, sprites);
   InitScript& progress = world.CreateObject("InitScript").AddComponent<InitScript>();
+  progress.gameObject().AddComponent<PurchaseLedger>();
   progress.developerKeys = settings.developerKeys;
   progress.openLevel = [level = Ref<LevelManager>(&controller)] {
     return level && level->LoadLevel();

@@ -537,3 +537,90 @@ TEST(PlayCommand, EveryReportGivesTheBarsFillAndTheThrowsLanded) {
 
 }  // namespace
 }  // namespace m3
+
+namespace m3 {
+namespace {
+
+// shops and the offer to continue
+struct ContinueRun {
+  const char* name;
+  int gems;
+  std::vector<std::string> extra;  // after --continue
+  const char* continues;
+  const char* gameStatus;
+  const char* moveID;
+  const char* gemsAfter;
+  const char* livesAfter;
+};
+
+class PlayContinue : public ::testing::TestWithParam<ContinueRun> {};
+
+TEST_P(PlayContinue, EachOfferIsPaidWithGemsWhileTheyLastThenRefused) {
+  const ContinueRun& c = GetParam();
+  test::TempFolder folder;
+  test::TempFolder dataDir;
+  {
+    Store before(dataDir.path() / "progress.db");
+    before.SetInt("Lauched", 1);
+    before.SetInt("Gems", c.gems);
+    before.SetInt("Lifes", 5);
+    ASSERT_TRUE(before.Save());
+  }
+  std::vector<std::string> args{"--level-file", WriteLevel(folder, kLosingLevel), "--data-dir",
+                                dataDir.path().string(), "--continue"};
+  args.insert(args.end(), c.extra.begin(), c.extra.end());
+  const PlayRun run = Play(args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, std::string("\"continues\": ") + c.continues)) << run.out;
+  EXPECT_EQ(Field(run.out, "gameStatus"), std::string("\"") + c.gameStatus + "\"");
+  EXPECT_EQ(Field(run.out, "moveID"), c.moveID);
+  EXPECT_EQ(Field(run.out, "Gems"), c.gemsAfter);
+  EXPECT_EQ(Field(run.out, "Lifes"), c.livesAfter);
+  EXPECT_EQ(Field(run.out, "Coins"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayCommand, PlayContinue,
+    ::testing::Values(
+        // One move, then five more for three gems, then the offer is refused and given up.
+        ContinueRun{"PaidOnceThenGivenUp",
+                    4,
+                    {"--until", "end"},
+                    "[{\"continued\": true, \"Gems\": 1, \"Limit\": 5}, {\"continued\": false, "
+                    "\"refused\": \"not enough gems\", \"Gems\": 1, \"Limit\": 0}]",
+                    "GameOver",
+                    "6",
+                    "1",
+                    "4"},
+        ContinueRun{"RefusedAtOnce",
+                    2,
+                    {"--random-moves", "3"},
+                    "[{\"continued\": false, \"refused\": \"not enough gems\", \"Gems\": 2, "
+                    "\"Limit\": 0}]",
+                    "PreFailed",
+                    "1",
+                    "2",
+                    "5"},
+        // The moves given go on after the paid offer.
+        ContinueRun{"TheMovesGoOn",
+                    3,
+                    {"--random-moves", "3"},
+                    "[{\"continued\": true, \"Gems\": 0, \"Limit\": 5}]",
+                    "Playing",
+                    "3",
+                    "0",
+                    "5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayCommand, WithoutContinueTheReportHasTheBalancesAndNoContinues) {
+  test::TempFolder folder;
+  const PlayRun run = Play({"--level-file", WriteLevel(folder, kLosingLevel), "--until", "end"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  // A first launch's balances, less the life the lost level cost.
+  EXPECT_EQ(Field(run.out, "Gems"), "1");
+  EXPECT_EQ(Field(run.out, "Lifes"), "4");
+  EXPECT_FALSE(Has(run.out, "continues"));
+}
+
+}  // namespace
+}  // namespace m3

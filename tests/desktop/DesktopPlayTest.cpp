@@ -16,10 +16,12 @@
 #include "board/Square.h"
 #include "desktop/GameProcess.h"
 #include "match/BoardSnapshot.h"
+#include "menus/BoostShop.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
+#include "platform/Store.h"
 #include "platform/map/MapView.h"
 #include "platform/render/Color.h"
 #include "platform/render/Png.h"
@@ -442,6 +444,54 @@ done
   const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
   EXPECT_NE(log.find("Playing state and destroying finshed"), std::string::npos) << log;
   EXPECT_NE(log.find("UnBlock counter 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace m3
+
+namespace m3 {
+namespace {
+
+// shops and the offer to continue: the boost shop's buy button, found in the same scene built
+// headless at the window's size.
+Vector2 FindBoostBuySpot() {
+  SpriteLibrary sprites;
+  PaintArtKit(sprites, 32);
+  test::FreshStore store;
+  Resources assets(kAssets);
+  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
+  test.world().SetScreenSize({kWidth, kHeight});
+  BuildGameScene(test.world(), sprites, nullptr);
+  test.RunFrames(2);
+  GameObject* shop = FindChildOf(test.world(), "CanvasGlobal", "BoostShop");
+  shop->GetComponent<BoostShop>()->SetBoost(BoostType::Bomb);
+  test.RunFor(0.5);
+  const Vector2 spot = CentreOf(shop->FindChild("Image/BuyBoost1"));
+  LevelManager::THIS = nullptr;
+  return spot;
+}
+
+TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsInTheStore) {
+  const Spots spots = FindSpots();
+  const Vector2 buy = FindBoostBuySpot();
+  const fs::path data = folder_.path() / "data";
+  fs::create_directories(data);
+  {
+    Store before(data / "progress.db");
+    before.SetInt("Lauched", 1);
+    before.SetInt("Coins", 5);
+    before.SetInt("Lifes", 5);
+    ASSERT_TRUE(before.Save());
+  }
+  std::string printed;
+  // The daily prize comes first; B opens the boost shop on the bomb, a click buys one.
+  Start(fmt::format("--data-dir '{}' --assets '{}' --dev", data.string(), kAssets.string()),
+        fmt::format("frames 20\nclick {}\nframes 10\nxdotool key --window \"$win\" b\nframes 20\n"
+                    "click {}\nframes 20\n",
+                    At(spots.closeDailyPrize), At(buy)));
+  ASSERT_TRUE(Finished(printed)) << printed;
+  EXPECT_EQ(StoredInt(data / "progress.db", "Coins"), 2);
+  EXPECT_EQ(StoredInt(data / "progress.db", "Bomb"), 1);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(Tutorial, PagesStayWithinThePicturesAndShowEachAtItsOwnSize) {
   EXPECT_EQ(image.sprite, tutorial.sprites[1]);
 }
 
-TEST(HelpPopup, BlocksTheBoardAndSwingsItsArrowUntilClosed) {
+TEST(HelpPopup, BlocksTheBoardAndSwingsItsArrowUntilClosedThenGivesTheBoardBack) {
   test::TestBoard board;
   GameObject& popup = board.test().Create("HelpPopup");
   GameObject& arrow = board.test().Create("Arrow", &popup);
@@ -60,6 +60,7 @@ TEST(HelpPopup, BlocksTheBoardAndSwingsItsArrowUntilClosed) {
   EXPECT_LT(x, 180);
   popup.GetComponent<HelpPopup>()->NextButtonUp();
   EXPECT_FALSE(popup.activeSelf());
+  EXPECT_FALSE(board.board().DragBlocked());
 }
 
 TEST(Offlineleadboard, ShowsTheBestScoreOfTheChosenLevelWhileShown) {

@@ -118,8 +118,9 @@ TEST_F(GameSceneTest, DecliningTheOfferEndsTheLevelAndItsMenuLeadsToTheMap) {
   ASSERT_TRUE(IsShown(offer));
 
   TapOn(offer->FindChild("GiveUp"));
-  EXPECT_EQ(level().gameStatus(), GameState::GameOver);
-  test_.RunFor(0.3);  // the offer shrinks away
+  // The offer's countdown runs to its end, which ends the level.
+  EXPECT_EQ(level().gameStatus(), GameState::PreFailed);
+  ASSERT_TRUE(RunUntilState(GameState::GameOver, 1));
   EXPECT_FALSE(offer->activeSelf());
   GameObject* menu = level().LevelFailedScreen.get();
   ASSERT_TRUE(IsShown(menu));

@@ -126,6 +126,24 @@ const std::vector<NameCase> kLookedUp = {
     {nullptr, kTargetIngr2Label},
     {nullptr, kTargetScoreLabel},
     {nullptr, kTargetDescriptionLabel},
+    // shops and the offer to continue
+    {kGlobalCanvas, kRewardPopup},
+    {kGlobalCanvas, kGemsShop},
+    {kGlobalCanvas, kBoostShop},
+    {kGlobalCanvas, kLiveShop},
+    {kGlobalCanvas, kBoostWatchAd},
+    {kGlobalCanvas, kMenuPreGameOver},
+    {kGlobalCanvas, kTestStorePopup},
+    {kLevelCanvas, kMenuGameOver},
+    {kPreFailed, kVideoButton},
+    {kPreFailed, kChildPath<kBuyButton, kPriceLabel>},
+    {kPreFailed, Numbered(kChildPath<kFailedBanner, kFailedTargets, kTargetCheckPrefix>, 2)},
+    {kPreFailed, Numbered(kChildPath<kFailedBanner, kFailedTargets, kTargetUnCheckPrefix>, 2)},
+    {kGemsShop, Numbered(kChildPath<kPopupPanel, kGemPackPrefix>, kGemPacks)},
+    {kLiveShop, kChildPath<kPopupPanel, kBuyLifeButton, kPriceLabel>},
+    {kBoostShop, Numbered(kChildPath<kPopupPanel, kBuyBoostPrefix>, 1)},
+    {kMenuComplete, kChildPath<kPopupPanel, kShareButton>},
+    {kMenuFailed, kChildPath<kPopupPanel, kShareButton>},
 };
 
 class LookedUpName : public SceneNamesTest, public ::testing::WithParamInterface<NameCase> {};
@@ -139,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(SceneNames, LookedUpName, ::testing::ValuesIn(kLookedUp
 // Looked up for the subsystems still to come (the shops, the ads, the tutorial manager); when one
 // of them is built, its name moves to the table above.
 const std::vector<NameCase> kAwaited = {
-    {nullptr, kTutorialManager}, {kGlobalCanvas, kRewardPopup}, {kGlobalCanvas, kGemsShop},
-    {kGlobalCanvas, kBoostShop}, {kGlobalCanvas, kLiveShop},    {kGlobalCanvas, kBoostWatchAd},
-    {kGlobalCanvas, kBoostInfo}, {nullptr, kCompleteLabel},     {kPreFailed, kVideoButton},
+    {nullptr, kTutorialManager},
+    {kGlobalCanvas, kBoostInfo},
+    {nullptr, kCompleteLabel},
     {nullptr, kLevelGameLabel},
 };
 

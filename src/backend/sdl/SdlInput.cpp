@@ -19,6 +19,8 @@ std::optional<Key> SdlInput::KeyOf(SDL_Keycode key) {
       return Key::U;
     case SDLK_LCTRL:
       return Key::LeftControl;
+    case SDLK_b:
+      return Key::B;
     default:
       return std::nullopt;
   }

@@ -41,7 +41,7 @@ void Animation::Update() {
   if (!playing_) return;
   // Held here: an event may replace the clip in the player.
   const std::shared_ptr<const AnimationClip> clip = playing_;
-  playhead_.Advance(AnimationDelta(world(), startFrame_, unscaledTime));
+  playhead_.Advance(AnimationDelta(world(), startFrame_, unscaledTime) * speed);
   clip->Sample(gameObject(), static_cast<float>(playhead_.position()));
   std::vector<PassedEvent> passed;
   playhead_.CollectPassed(clip->events(), passed);

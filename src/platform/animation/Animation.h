@@ -18,6 +18,8 @@ class Animation : public Component {
  public:
   // Plays in real time, so a popup opens and closes while the game is paused.
   bool unscaledTime = false;
+  // How fast the playing clip moves: 0 holds it where it is, 1 plays it as made. Play keeps it.
+  float speed = 1;
 
   // A clip of the same name is replaced; a clip playing now plays on to its end.
   void AddClip(AnimationClip clip, std::string name);

@@ -196,6 +196,23 @@ TEST_F(AnimationClipTest, TimeScaleZeroFreezesThePlay) {
   EXPECT_EQ(recorder.Count("Hit"), 1);
 }
 
+TEST_F(AnimationClipTest, SpeedZeroHoldsThePlayWhereItIsAndOneMovesItOnToItsEnd) {
+  AnimationClip clip;
+  clip.SetCurve(AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+  clip.AddEvent(1, "Done");
+  animation.AddClip(clip, "rise");
+  animation.Play("rise");
+  t.RunFrames(16);
+  animation.speed = 0;
+  t.RunFrames(200);
+  EXPECT_FLOAT_EQ(field.transform().localPosition().y, 0.25f);
+  EXPECT_TRUE(animation.IsPlaying("rise"));
+  animation.speed = 1;
+  t.RunFrames(48);
+  EXPECT_FLOAT_EQ(field.transform().localPosition().y, 1);
+  EXPECT_EQ(recorder.Count("Done"), 1);
+}
+
 TEST_F(AnimationClipTest, AnUnscaledPlayMovesInRealTimeWhateverTheTimeScale) {
   AnimationClip clip;
   clip.SetCurve(AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));

@@ -446,22 +446,11 @@ done
   EXPECT_NE(log.find("UnBlock counter 3"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace m3
-
-namespace m3 {
-namespace {
-
-// shops and the offer to continue: the boost shop's buy button, found in the same scene built
-// headless at the window's size.
+// The boost shop's buy button, found in the same scene built headless at the window's size.
 Vector2 FindBoostBuySpot() {
-  SpriteLibrary sprites;
-  PaintArtKit(sprites, 32);
-  test::FreshStore store;
-  Resources assets(kAssets);
-  test::TestWorld test(1, Services{.store = &store.store(), .resources = &assets});
-  test.world().SetScreenSize({kWidth, kHeight});
-  BuildGameScene(test.world(), sprites, nullptr);
+  HeadlessScene scene;
+  test::TestWorld& test = scene.test;
+  BuildGameScene(test.world(), scene.sprites, nullptr);
   test.RunFrames(2);
   GameObject* shop = FindChildOf(test.world(), "CanvasGlobal", "BoostShop");
   shop->GetComponent<BoostShop>()->SetBoost(BoostType::Bomb);

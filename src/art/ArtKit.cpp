@@ -30,6 +30,14 @@ std::string IngredientSprite(int index) {
   return std::string("ingredient_") + kIngredientNames.at(index);
 }
 
+// boosts
+std::string BoostSprite(int type) {
+  constexpr std::array<const char*, kBoostIcons> kBoostNames = {
+      "extra_moves", "packages",    "stripes", "extra_time",
+      "bomb",        "colour_bomb", "hand",    "random_colour"};
+  return std::string("boost_") + kBoostNames.at(static_cast<size_t>(type));
+}
+
 std::vector<std::string> AllSprites() {
   std::vector<std::string> names;
   for (int colour = 0; colour < kPieceColours; ++colour) {
@@ -89,6 +97,10 @@ std::vector<std::string> AllSprites() {
     names.push_back(std::move(name));
   // rocket
   names.push_back(kRocket);
+  // boosts
+  for (int type = 0; type < kBoostIcons; ++type)
+    names.push_back(BoostSprite(type));
+  names.push_back(kBoostBar);
   return names;
 }
 
@@ -110,6 +122,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddRocket(jobs, pieceSize);
   // energy and throws
   art::AddEnergy(jobs, pieceSize);
+  // boosts
+  art::AddBoosts(jobs, pieceSize);
   return jobs;
 }
 

@@ -122,6 +122,12 @@ inline constexpr const char* kEnergyFill = "ui_energy_fill";
 inline constexpr const char* kEnergyFull = "ui_energy_full";
 inline constexpr const char* kThrow = "fx_throw";
 
+// boosts: one icon for each boost, by the boost's number (ExtraMoves 0 ... Random_color 7), and
+// the tray the level's boost bar stands on, for the interface canvas.
+inline constexpr int kBoostIcons = 8;
+std::string BoostSprite(int type);
+inline constexpr const char* kBoostBar = "ui_boost_bar";
+
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();
 

@@ -63,5 +63,6 @@ void AddTutorial(SpriteJobs& jobs, int pieceSize);
 void AddCharacters(SpriteJobs& jobs, int pieceSize);
 void AddRocket(SpriteJobs& jobs, int pieceSize);
 void AddEnergy(SpriteJobs& jobs, int pieceSize);
+void AddBoosts(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -137,6 +137,15 @@ inline constexpr const char* kLevel2DemoLarge = "Prefabs/Level2DemoLarge";
 // energy and throws: one thrown object.
 inline constexpr const char* kThrowTemplate = "Prefabs/Effects/Throw";
 
+// boosts: the bomb's and the random colour's effects at the tapped piece, and what they leave.
+inline constexpr const char* kBombBoostEffect = "Prefabs/Effects/bomb";
+inline constexpr const char* kRandomColorBoostEffect = "Prefabs/Effects/random_color_item";
+inline constexpr const char* kBlastBombEffect = "Prefabs/Effects/BlastBomb";
+inline constexpr const char* kSpiralEffect = "Prefabs/Effects/Spiral";
+// boosts: the pre-level boost buttons of "MenuPlay", under its panel.
+inline constexpr const char* kPreLevelBoostButtons[] = {
+    "Image/BottomAnchor/Boost1", "Image/BottomAnchor/Boost2", "Image/BottomAnchor/Boost3"};
+
 // A popup's own close, which its controller answers and buttons and code send it by message.
 inline constexpr const char* kCloseMenuOperation = "CloseMenu";
 

@@ -31,6 +31,11 @@ struct PlayReport {
   // energy and throws
   bool withFires = false;
   std::vector<FireOutcome> fires;  // each --fire, in order
+  // boosts: each --pre-boost, --boost and --tap, in order
+  std::vector<PreBoostOutcome> preBoosts;
+  bool withBoosts = false;
+  std::vector<BoostOutcome> boosts;
+  std::vector<TapOutcome> taps;
 };
 
 // The report as JSON (the format is in the README).

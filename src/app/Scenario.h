@@ -36,6 +36,28 @@ struct FireOutcome {
   int32_t moveID = 0;
 };
 
+// boosts: a pre-level boost's button pressed on the level-start menu, and whether it was picked.
+struct PreBoostOutcome {
+  BoostType boost = BoostType::None;
+  bool picked = false;
+};
+
+// boosts: a press on a boost bar button, with the stored count before and after and the boost
+// armed after it.
+struct BoostOutcome {
+  BoostType boost = BoostType::None;
+  int countBefore = 0;
+  int countAfter = 0;
+  BoostType armed = BoostType::None;
+};
+
+// boosts: a tap on a piece, with the boost armed before and after it.
+struct TapOutcome {
+  SwapOrder cell;
+  BoostType armedBefore = BoostType::None;
+  BoostType armedAfter = BoostType::None;
+};
+
 // How full the energy bar is.
 float EnergyFill(const LevelManager& level);
 
@@ -55,6 +77,10 @@ class Scenario {
   // the pre-play popup's close would, builds it; runs until it can be played. False with the
   // reason in `error`.
   bool Start(int number, std::string& error);
+  // boosts: the same through the level-start menu, as a player opens the level from the map,
+  // pressing the buttons of `preBoosts` there before "Play".
+  bool StartWithPreBoosts(int number, const std::vector<BoostType>& preBoosts,
+                          std::vector<PreBoostOutcome>& picks, std::string& error);
   // Keeps the level from ending: a limit and goals out of reach, for long runs of moves.
   void MakeEndless();
   // The level was won (its bonus may still run) or lost (or waits on the offer to continue): no
@@ -82,6 +108,11 @@ class Scenario {
   // again; refused, not tapped, while the bar is not full or the level is not in play. None, with
   // the reason, when the bar or the board does not settle.
   std::optional<FireOutcome> Fire(std::string& error);
+  // boosts: presses the boost bar's button as a player would and runs until the board is ready
+  // again; none, with the reason, when there is no such button shown or the board does not settle.
+  std::optional<BoostOutcome> UseBoost(BoostType boost, std::string& error);
+  // boosts: a tap on the piece at the cell, then until the board is ready again.
+  std::optional<TapOutcome> Tap(const SwapOrder& cell, std::string& error);
   // Searched moves the swap refused, each replaced by another swap that lines up.
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 
@@ -91,6 +122,8 @@ class Scenario {
   bool RunUntilSettled(SwapOutcome* outcome, std::string& error,
                        std::optional<SwapOrder> swapped = std::nullopt);
   bool GiveUp(std::string& error);
+  // Until the board is ready for a move or the level has ended.
+  bool RunUntilReady(std::string& error);
   // A press and release on a shown button, through the interface's input step; false when there
   // is no such button.
   bool Press(const GameObject* button);

@@ -142,7 +142,8 @@ inline constexpr const char* kBombBoostEffect = "Prefabs/Effects/bomb";
 inline constexpr const char* kRandomColorBoostEffect = "Prefabs/Effects/random_color_item";
 inline constexpr const char* kBlastBombEffect = "Prefabs/Effects/BlastBomb";
 inline constexpr const char* kSpiralEffect = "Prefabs/Effects/Spiral";
-// boosts: the pre-level boost buttons of "MenuPlay", under its panel.
+// boosts: the play button of "MenuPlay" and its pre-level boost buttons, under its panel.
+inline constexpr const char* kPlayButton = "Play";
 inline constexpr const char* kPreLevelBoostButtons[] = {
     "Image/BottomAnchor/Boost1", "Image/BottomAnchor/Boost2", "Image/BottomAnchor/Boost3"};
 

@@ -19,10 +19,10 @@ namespace {
 
 using ui::kMiddle;
 
-constexpr float kButtonSide = 170;
-constexpr float kBarGap = 200;
-// Clear of the pause button in the lower left corner.
-const Vector2 kBarCentre{60, 120};
+constexpr float kButtonSide = 140;
+constexpr float kBarGap = 185;
+// Under the board, clear of the pause button in the lower left corner.
+const Vector2 kBarCentre{60, 84};
 
 // A boost button: the icon, its count on a badge (or a check once picked), the plus sign shown
 // with none left, and the lock shown while another boost is armed.
@@ -39,20 +39,20 @@ BoostIcon& AddBoostButton(World& world, const SpriteLibrary& sprites, GameObject
   });
   const float corner = kButtonSide * 0.36f;
   GameObject& indicator =
-      AddRect(world, BoostIcon::kIndicator, object, kMiddle, {corner, -corner}, {76, 76});
+      AddRect(world, BoostIcon::kIndicator, object, kMiddle, {corner, -corner}, {70, 70});
   GameObject& badge =
-      AddImage(world, "Image", indicator, kMiddle, {0, 0}, {86, 60}, sprites.Find(art::kBarBack))
+      AddImage(world, "Image", indicator, kMiddle, {0, 0}, {78, 54}, sprites.Find(art::kBarBack))
           .gameObject();
-  AddImage(world, "Check", badge, kMiddle, {0, 0}, {64, 64}, sprites.Find(art::kCheck))
+  AddImage(world, "Check", badge, kMiddle, {0, 0}, {58, 58}, sprites.Find(art::kCheck))
       .gameObject()
       .SetActive(false);
-  Label& count = AddLabel(world, "Count", badge, kMiddle, {0, 2}, {86, 56}, "", 40, Color::White());
+  Label& count = AddLabel(world, "Count", badge, kMiddle, {0, 2}, {78, 50}, "", 36, Color::White());
   count.outlineColor = ui::kInk;
   icon.boostCount = &count;
-  AddImage(world, BoostIcon::kPlus, indicator, kMiddle, {0, 0}, {70, 70}, sprites.Find(art::kPlus))
+  AddImage(world, BoostIcon::kPlus, indicator, kMiddle, {0, 0}, {62, 62}, sprites.Find(art::kPlus))
       .gameObject()
       .SetActive(false);
-  AddImage(world, BoostIcon::kLock, object, kMiddle, {0, 0}, {96, 96}, sprites.Find(art::kLock))
+  AddImage(world, BoostIcon::kLock, object, kMiddle, {0, 0}, {84, 84}, sprites.Find(art::kLock))
       .gameObject()
       .SetActive(false);
   return icon;
@@ -62,7 +62,8 @@ BoostIcon& AddBoostButton(World& world, const SpriteLibrary& sprites, GameObject
 void AddBoostHelp(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                   GameObject& canvas) {
   // Placed so that the hand's place on level 1 is over the bomb's button.
-  GameObject& overlay = AddRect(world, "BoostHelp", canvas, ui::kBottom, {-98, 360}, {1000, 300});
+  GameObject& overlay = AddRect(world, "BoostHelp", canvas, ui::kBottom, {-90, 328}, {1000, 300});
+  overlay.SetActive(false);
   Label& text = AddLabel(world, "Text", overlay, kMiddle, {98, 300}, {960, 90},
                          "Tap a piece to use the boost!", 56, ui::kGold);
   text.outlineColor = ui::kInk;
@@ -71,7 +72,6 @@ void AddBoostHelp(World& world, const SpriteLibrary& sprites, LevelManager& cont
                            sprites.Find(art::BoostSprite(static_cast<int>(BoostType::Hand))));
   hand.raycastTarget = false;
   overlay.AddComponent<BoostHelp>().hand = &hand.gameObject();
-  overlay.SetActive(false);
   controller.boostHelpScreen = &overlay;
 }
 
@@ -79,7 +79,7 @@ void AddBoostHelp(World& world, const SpriteLibrary& sprites, LevelManager& cont
 
 void AddBoostBar(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                  GameObject& canvas) {
-  AddImage(world, "BoostBar", canvas, ui::kBottom, kBarCentre, {4 * kBarGap + 40, 150},
+  AddImage(world, "BoostBar", canvas, ui::kBottom, kBarCentre, {4 * kBarGap + 40, 124},
            sprites.Find(art::kBoostBar))
       .raycastTarget = false;
   // One place for the limit's extra, then the boosts that are armed.
@@ -90,7 +90,7 @@ void AddBoostBar(World& world, const SpriteLibrary& sprites, LevelManager& contr
     const float slot = static_cast<float>(i < 2 ? 0 : i - 1) - 1.5f;
     controller.InGameBoosts.emplace_back(
         &AddBoostButton(world, sprites, canvas, fmt::format("Boost{}", i + 1), ui::kBottom,
-                        {kBarCentre.x + slot * kBarGap, kBarCentre.y + 10}, bar[i]));
+                        {kBarCentre.x + slot * kBarGap, kBarCentre.y + 6}, bar[i]));
   }
   GameObject& empty = world.CreateObject("EmptyBoost", &canvas);
   empty.AddComponent<BoostIcon>().type = BoostType::None;

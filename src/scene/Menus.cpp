@@ -82,7 +82,8 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   // boosts
   AddPreLevelBoosts(world, sprites,
                     AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200}));
-  AddPopupButton(world, sprites, menu, image, "Play", {0, -kMenuSize.y / 2 + 140}, "Play", "Play");
+  AddPopupButton(world, sprites, menu, image, kPlayButton, {0, -kMenuSize.y / 2 + 140}, "Play",
+                 "Play");
   // Two buttons side by side, each narrower than a lone one, within the panel's face.
   const float row = -kMenuSize.y / 2 + 300;
   const Vector2 half{350, 124};

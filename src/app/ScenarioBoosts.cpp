@@ -47,7 +47,7 @@ bool Scenario::StartWithPreBoosts(int number, const std::vector<BoostType>& preB
       error = fmt::format("the level-start menu has no button for {}", BoostTypeName(boost));
       return false;
     }
-    // What the button's click calls.
+    // What the button's click calls: over the map the runner's presses do not reach the menu.
     button->ActivateBoost();
     picks.push_back({boost, button->check});
   }

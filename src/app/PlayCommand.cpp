@@ -1,5 +1,7 @@
 #include "app/PlayCommand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -34,11 +36,11 @@ constexpr int kMostSearchedMoves = 1000;
 std::string SwapOutsideBoard(const PlayOptions& options, const LevelManager& level) {
   for (const PlayAction& action : options.actions) {
     const SwapOrder& swap = action.swap;
-    if (action.kind == PlayAction::Kind::Swap &&
+    const bool tap = action.kind == PlayAction::Kind::Tap;
+    if ((action.kind == PlayAction::Kind::Swap || tap) &&
         (swap.col >= level.maxCols || swap.row >= level.maxRows))
-      return "--swap " + std::to_string(swap.col) + "," + std::to_string(swap.row) +
-             " names no cell of the " + std::to_string(level.maxCols) + " x " +
-             std::to_string(level.maxRows) + " board";
+      return fmt::format("{} {},{} names no cell of the {} x {} board", tap ? "--tap" : "--swap",
+                         swap.col, swap.row, level.maxCols, level.maxRows);
   }
   return {};
 }
@@ -101,6 +103,21 @@ bool RunAction(Scenario& scenario, const PlayAction& action, const PlayOptions& 
       std::optional<FireOutcome> outcome = scenario.Fire(error);
       if (!outcome) return false;
       report.fires.push_back(*outcome);
+      return true;
+    }
+    // boosts
+    case PlayAction::Kind::Boost: {
+      if (scenario.Ended()) return true;
+      std::optional<BoostOutcome> outcome = scenario.UseBoost(action.boost, error);
+      if (!outcome) return false;
+      report.boosts.push_back(*outcome);
+      return true;
+    }
+    case PlayAction::Kind::Tap: {
+      if (scenario.Ended()) return true;
+      std::optional<TapOutcome> outcome = scenario.Tap(action.swap, error);
+      if (!outcome) return false;
+      report.taps.push_back(*outcome);
       return true;
     }
   }
@@ -204,7 +221,13 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   Scenario scenario(options.seed, run->setup->services());
   LevelManager& level = scenario.level();
   std::string error;
-  if (!scenario.Start(run->number, error)) {
+  PlayReport report;
+  // boosts: picked on the level-start menu, which the level then opens from
+  const bool started =
+      options.preBoosts.empty()
+          ? scenario.Start(run->number, error)
+          : scenario.StartWithPreBoosts(run->number, options.preBoosts, report.preBoosts, error);
+  if (!started) {
     err << "play: " << error << '\n';
     return 1;
   }
@@ -219,7 +242,6 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
 
   // --until end alone searches moves until the level ends.
   const bool searchToEnd = options.untilEnd && !options.HasRandomMoves();
-  PlayReport report;
   report.seed = options.seed;
   report.withReshuffles =
       searchToEnd ||
@@ -229,6 +251,11 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   report.withFires =
       std::any_of(options.actions.begin(), options.actions.end(),
                   [](const PlayAction& action) { return action.kind == PlayAction::Kind::Fire; });
+  // boosts
+  report.withBoosts =
+      std::any_of(options.actions.begin(), options.actions.end(), [](const PlayAction& action) {
+        return action.kind == PlayAction::Kind::Boost || action.kind == PlayAction::Kind::Tap;
+      });
   report.withCells = options.dump;
   report.withInvariants = options.checkInvariants;
   report.withContinues = options.continueOffer;

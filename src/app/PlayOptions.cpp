@@ -16,17 +16,38 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::optional<SwapOrder> ParseSwap(const std::string& text) {
-  const size_t first = text.find(',');
-  const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
-  if (second == std::string::npos) return std::nullopt;
-  const auto col = ParseNumber<int>(std::string_view(text).substr(0, first));
-  const auto row = ParseNumber<int>(std::string_view(text).substr(first + 1, second - first - 1));
-  const std::string direction = text.substr(second + 1);
+// "C,R": a cell, columns and rows from 0.
+std::optional<SwapOrder> ParseCell(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto col = ParseNumber<int>(text.substr(0, comma));
+  const auto row = ParseNumber<int>(text.substr(comma + 1));
   if (!col || !row || *col < 0 || *row < 0) return std::nullopt;
+  return SwapOrder{*col, *row, {}};
+}
+
+std::optional<SwapOrder> ParseSwap(const std::string& text) {
+  const size_t second = text.rfind(',');
+  if (second == std::string::npos) return std::nullopt;
+  std::optional<SwapOrder> swap = ParseCell(std::string_view(text).substr(0, second));
+  const std::string direction = text.substr(second + 1);
+  if (!swap) return std::nullopt;
   if (direction != "left" && direction != "right" && direction != "up" && direction != "down")
     return std::nullopt;
-  return SwapOrder{*col, *row, direction};
+  swap->direction = direction;
+  return swap;
+}
+
+// boosts: a boost by its name ("Bomb"), none for a name that is not one.
+std::optional<BoostType> ParseBoost(const std::string& text) {
+  for (int type = 0; type < static_cast<int>(BoostType::None); ++type)
+    if (BoostTypeName(static_cast<BoostType>(type)) == text) return static_cast<BoostType>(type);
+  return std::nullopt;
+}
+
+bool PreLevel(BoostType type) {
+  return type == BoostType::Packages || type == BoostType::Stripes ||
+         type == BoostType::Colorful_bomb;
 }
 
 // The flags every program understands go through the common parser; play takes only those that
@@ -97,6 +118,24 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       options.actions.push_back({PlayAction::Kind::Fire, {}, 0});
     } else if (arg == "--continue") {
       options.continueOffer = true;
+    } else if (arg == "--pre-boost" || arg == "--boost") {
+      // boosts
+      const bool before = arg == "--pre-boost";
+      const char* kinds = before ? "Packages, Stripes or Colorful_bomb"
+                                 : "ExtraMoves, ExtraTime, Bomb, Hand or Random_color";
+      if (!hasValue) return arg + " needs a boost: " + kinds;
+      const auto boost = ParseBoost(args[++i]);
+      if (!boost || PreLevel(*boost) != before)
+        return arg + " needs a boost of " + kinds + ", not '" + args[i] + "'";
+      if (before)
+        options.preBoosts.push_back(*boost);
+      else
+        options.actions.push_back({PlayAction::Kind::Boost, {}, 0, *boost});
+    } else if (arg == "--tap") {
+      if (!hasValue) return "--tap needs COL,ROW";
+      const auto cell = ParseCell(args[++i]);
+      if (!cell) return "--tap needs COL,ROW, not '" + args[i] + "'";
+      options.actions.push_back({PlayAction::Kind::Tap, *cell, 0});
     } else {
       common.push_back(arg);
     }

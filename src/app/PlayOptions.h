@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "progress/BoostType.h"
 
 namespace m3 {
 
@@ -16,13 +17,14 @@ struct SwapOrder {
   std::string direction;  // "left", "right", "up" or "down"
 };
 
-// One step of the scenario, played in the order given: a swap, that many searched moves, or a tap
-// on the full energy bar's flash.
+// One step of the scenario, played in the order given: a swap, that many searched moves, a tap
+// on the full energy bar's flash, a press on a boost bar button, or a tap on a piece.
 struct PlayAction {
-  enum class Kind { Swap, RandomMoves, Fire };
+  enum class Kind { Swap, RandomMoves, Fire, Boost, Tap };
   Kind kind = Kind::Swap;
-  SwapOrder swap;  // of a swap
-  int moves = 0;   // of searched moves
+  SwapOrder swap;                     // of a swap; the cell of a tap
+  int moves = 0;                      // of searched moves
+  BoostType boost = BoostType::None;  // of a boost press
 };
 
 struct PlayOptions {
@@ -34,6 +36,8 @@ struct PlayOptions {
   // With untilEnd and no searched moves among them, searched moves follow until the level ends.
   std::vector<PlayAction> actions;
   bool HasRandomMoves() const;
+  // boosts: picked on the level-start menu before the level, in order
+  std::vector<BoostType> preBoosts;
   bool checkInvariants = false;
   bool untilEnd = false;  // play on and wait for the result: Win or GameOver
   // shops and the offer to continue: each offer is paid with gems while they last.

@@ -7,6 +7,8 @@
 #include "board/SquareTypeNames.h"
 #include "match/Item.h"
 #include "match/ItemsTypeNames.h"
+#include "platform/Store.h"
+#include "platform/World.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 
@@ -118,6 +120,42 @@ void PrintBalances(const PlayReport& report, std::ostream& out) {
   out << "]";
 }
 
+// boosts: the pre-level picks, the boost presses and taps, and the stored count of every boost
+void PrintBoosts(const LevelManager& level, const PlayReport& report, std::ostream& out) {
+  if (!report.preBoosts.empty()) {
+    out << ",\n  \"preBoosts\": [";
+    for (size_t i = 0; i < report.preBoosts.size(); ++i)
+      out << (i ? ", " : "") << "{\"boost\": " << Quoted(BoostTypeName(report.preBoosts[i].boost))
+          << ", \"picked\": " << (report.preBoosts[i].picked ? "true" : "false")
+          << ", \"shopOpened\": " << (report.preBoosts[i].shopOpened ? "true" : "false") << "}";
+    out << "]";
+  }
+  if (report.withBoosts) {
+    out << ",\n  \"boosts\": [";
+    for (size_t i = 0; i < report.boosts.size(); ++i) {
+      const BoostOutcome& boost = report.boosts[i];
+      out << (i ? ", " : "") << "{\"boost\": " << Quoted(BoostTypeName(boost.boost))
+          << ", \"countBefore\": " << boost.countBefore << ", \"countAfter\": " << boost.countAfter
+          << ", \"armed\": " << Quoted(BoostTypeName(boost.armed))
+          << ", \"shopOpened\": " << (boost.shopOpened ? "true" : "false") << "}";
+    }
+    out << "],\n  \"taps\": [";
+    for (size_t i = 0; i < report.taps.size(); ++i) {
+      const TapOutcome& tap = report.taps[i];
+      out << (i ? ", " : "") << "{\"col\": " << tap.cell.col << ", \"row\": " << tap.cell.row
+          << ", \"armedBefore\": " << Quoted(BoostTypeName(tap.armedBefore))
+          << ", \"armedAfter\": " << Quoted(BoostTypeName(tap.armedAfter)) << "}";
+    }
+    out << "]";
+  }
+  out << ",\n  \"boostCounts\": {";
+  for (int type = 0; type < static_cast<int>(BoostType::None); ++type) {
+    const std::string_view name = BoostTypeName(static_cast<BoostType>(type));
+    out << (type ? ", " : "") << Quoted(name) << ": " << level.world().store().GetInt(name);
+  }
+  out << "}";
+}
+
 }  // namespace
 
 void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::ostream& out) {
@@ -145,6 +183,8 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   if (report.withFires) PrintFires(report.fires, out);
   // shops and the offer to continue
   PrintBalances(report, out);
+  // boosts
+  PrintBoosts(level, report, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -34,6 +34,11 @@ struct PlayReport {
   // shops and the offer to continue
   bool withContinues = false;
   std::vector<ContinueOutcome> continues;  // each offer answered, in order
+  // boosts: each --pre-boost, --boost and --tap, in order
+  std::vector<PreBoostOutcome> preBoosts;
+  bool withBoosts = false;
+  std::vector<BoostOutcome> boosts;
+  std::vector<TapOutcome> taps;
 };
 
 // The report as JSON (the format is in the README).

@@ -255,6 +255,12 @@ bool Scenario::GiveUp(std::string& error) {
   return true;
 }
 
+bool Scenario::RunUntilReady(std::string& error) {
+  if (runtime_.RunUntil([&] { return Settled(*level_) || Ended(); }, kSettleTimeout)) return true;
+  error = "the board did not settle within a minute";
+  return false;
+}
+
 bool Scenario::RunUntilSettled(SwapOutcome* outcome, std::string& error,
                                std::optional<SwapOrder> swapped) {
   // While a swap slides, its cells already name the pieces' places to be.

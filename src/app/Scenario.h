@@ -44,6 +44,30 @@ struct ContinueOutcome {
   int32_t limit = 0;
 };
 
+// boosts: a pre-level boost's button pressed on the level-start menu, and whether it was picked.
+struct PreBoostOutcome {
+  BoostType boost = BoostType::None;
+  bool picked = false;
+  bool shopOpened = false;  // none was left: the boost shop opened, and the runner closed it
+};
+
+// boosts: a press on a boost bar button, with the stored count before and after and the boost
+// armed after it.
+struct BoostOutcome {
+  BoostType boost = BoostType::None;
+  int countBefore = 0;
+  int countAfter = 0;
+  BoostType armed = BoostType::None;
+  bool shopOpened = false;  // none was left: the boost shop opened, and the runner closed it
+};
+
+// boosts: a tap on a piece, with the boost armed before and after it.
+struct TapOutcome {
+  SwapOrder cell;
+  BoostType armedBefore = BoostType::None;
+  BoostType armedAfter = BoostType::None;
+};
+
 // How full the energy bar is.
 float EnergyFill(const LevelManager& level);
 
@@ -63,6 +87,10 @@ class Scenario {
   // the pre-play popup's close would, builds it; runs until it can be played. False with the
   // reason in `error`.
   bool Start(int number, std::string& error);
+  // boosts: the same through the level-start menu, as a player opens the level from the map,
+  // pressing the buttons of `preBoosts` there before "Play".
+  bool StartWithPreBoosts(int number, const std::vector<BoostType>& preBoosts,
+                          std::vector<PreBoostOutcome>& picks, std::string& error);
   // Keeps the level from ending: a limit and goals out of reach, for long runs of moves.
   void MakeEndless();
   // The level was won (its bonus may still run) or lost (or waits on the offer to continue): no
@@ -95,6 +123,11 @@ class Scenario {
   // shop that opened and leaves the offer up. None, with the reason, when the level waits on no
   // offer or the offer does not answer.
   std::optional<ContinueOutcome> Continue(std::string& error);
+  // boosts: presses the boost bar's button as a player would and runs until the board is ready
+  // again; none, with the reason, when there is no such button shown or the board does not settle.
+  std::optional<BoostOutcome> UseBoost(BoostType boost, std::string& error);
+  // boosts: a tap on the piece at the cell, then until the board is ready again.
+  std::optional<TapOutcome> Tap(const SwapOrder& cell, std::string& error);
   // Searched moves the swap refused, each replaced by another swap that lines up.
   int refusedSearchMoves() const { return refusedSearchMoves_; }
 
@@ -104,11 +137,16 @@ class Scenario {
   bool RunUntilSettled(SwapOutcome* outcome, std::string& error,
                        std::optional<SwapOrder> swapped = std::nullopt);
   bool GiveUp(std::string& error);
+  // Until the board is ready for a move or the level has ended.
+  bool RunUntilReady(std::string& error);
   // A press and release on a shown button, through the interface's input step; false when there
   // is no such button.
   bool Press(const GameObject* button);
   // Closes the first-time screens with their buttons, as a player reading them would.
   void CloseInstructions();
+  // boosts: the boost shop a press opened (none of the boost was left) closed again, buying
+  // nothing, as a player who only looks; false when no shop opened.
+  bool CloseBoostShop();
 
   HeadlessRuntime runtime_;
   SpriteLibrary sprites_;

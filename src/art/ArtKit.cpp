@@ -30,6 +30,14 @@ std::string IngredientSprite(int index) {
   return std::string("ingredient_") + kIngredientNames.at(index);
 }
 
+// boosts
+std::string BoostSprite(int type) {
+  constexpr std::array<const char*, kBoostIcons> kBoostNames = {
+      "extra_moves", "packages",    "stripes", "extra_time",
+      "bomb",        "colour_bomb", "hand",    "random_colour"};
+  return std::string("boost_") + kBoostNames.at(static_cast<size_t>(type));
+}
+
 std::vector<std::string> AllSprites() {
   std::vector<std::string> names;
   for (int colour = 0; colour < kPieceColours; ++colour) {
@@ -92,6 +100,10 @@ std::vector<std::string> AllSprites() {
   // shops and the offer to continue
   for (const char* name : {kGem, kCoin, kHeart, kPriceTag, kCountdownBanner})
     names.push_back(name);
+  // boosts
+  for (int type = 0; type < kBoostIcons; ++type)
+    names.push_back(BoostSprite(type));
+  names.push_back(kBoostBar);
   return names;
 }
 
@@ -115,6 +127,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddEnergy(jobs, pieceSize);
   // shops and the offer to continue
   art::AddShops(jobs, pieceSize);
+  // boosts
+  art::AddBoosts(jobs, pieceSize);
   return jobs;
 }
 

@@ -129,6 +129,11 @@ inline constexpr const char* kCoin = "ui_coin";
 inline constexpr const char* kHeart = "ui_heart";
 inline constexpr const char* kPriceTag = "ui_price_tag";
 inline constexpr const char* kCountdownBanner = "ui_countdown_banner";
+// boosts: one icon for each boost, by the boost's number (ExtraMoves 0 ... Random_color 7), and
+// the tray the level's boost bar stands on, for the interface canvas.
+inline constexpr int kBoostIcons = 8;
+std::string BoostSprite(int type);
+inline constexpr const char* kBoostBar = "ui_boost_bar";
 
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();

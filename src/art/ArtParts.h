@@ -77,5 +77,6 @@ void AddRocket(SpriteJobs& jobs, int pieceSize);
 void AddEnergy(SpriteJobs& jobs, int pieceSize);
 // shops and the offer to continue
 void AddShops(SpriteJobs& jobs, int pieceSize);
+void AddBoosts(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -38,6 +38,12 @@ class MatchListener : public BoardListener {
   // The first free star effect, shown; none while all are in use.
   virtual GameObject* GetStarFromPool() = 0;
 
+  // boosts: those picked before the level, placed once its board is filled; an armed hand,
+  // which lets a swap through without a line and is spent by it.
+  virtual void SetPreBoosts() = 0;
+  virtual bool HandArmed() const = 0;
+  virtual void ReleaseHand() = 0;
+
   // The automatic opponent: a cascade starting puts its hint off, and one that settles in play
   // starts its next search.
   virtual void CascadeStarted() = 0;

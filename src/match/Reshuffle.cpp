@@ -76,7 +76,7 @@ Routine MatchState::RegenMatches(bool onlyFalling) {
     }
   }
   co_await NextFixedStep();
-  // The pre-level boosts are placed here once the in-level boosts exist.
+  matchListener->SetPreBoosts();
   if (!onlyFalling) matchListener->DragBlocked(false);
   this->onlyFalling = false;
   if (matchListener->Reshuffling()) matchListener->Reshuffling(false);

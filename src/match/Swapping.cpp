@@ -40,7 +40,8 @@ bool Striped(const Item& piece) {
 bool Refused(const MatchListener& level, const Item& moved, const Item& other, int matchesHere,
              int matchesInNeithborItem) {
   if (!level.SwapsCount()) return true;
-  if (matchesHere <= 0 && matchesInNeithborItem <= 0) return true;
+  // An armed hand lets any swap through.
+  if (matchesHere <= 0 && matchesInNeithborItem <= 0 && !level.HandArmed()) return true;
   if (!Either(moved, other, ItemsTypes::INGREDIENT)) return false;
   return Either(moved, other, ItemsTypes::BOMB) || Either(moved, other, ItemsTypes::PACKAGE);
 }
@@ -149,7 +150,11 @@ Routine Item::Switching() {
     if (backMove || !other || !target || !home) break;
 
     if (!Refused(level, *this, *other, matchesHere, matchesInNeithborItem)) {
-      level.CountMove();
+      // A swap the hand lets through costs the hand, not a move.
+      if (level.HandArmed())
+        level.ReleaseHand();
+      else
+        level.CountMove();
       other->square = home;
       square = target;
       board.ChooseSwapSpecialPiece(*this, *other, matchesInThisItem, matchesInNeithborItem,

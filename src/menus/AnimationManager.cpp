@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "sound/SoundBase.h"
@@ -98,6 +99,11 @@ void AnimationManager::OnFinished() {
     if (level) StartRoutine(ShowStars(level->stars));
   } else if (name == kMenuPause) {
     if (level && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
+  } else if (name == kMenuPlay) {
+    // boosts: the picks of the last visit are cleared
+    for (const char* path : kPreLevelBoostButtons)
+      if (GameObject* button = gameObject().FindChild(path))
+        if (auto* boost = button->GetComponent<BoostIcon>()) boost->InitBoost();
   } else if (name == kPrePlay) {
     CloseMenu();
     if (level) level->gameStatus(GameState::WaitForPopup);

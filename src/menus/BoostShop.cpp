@@ -23,6 +23,12 @@ void SetRowText(GameObject& shop, int row, const char* part, const std::string& 
 
 }  // namespace
 
+void BoostShop::Awake() {
+  for (int type = 0; type < static_cast<int>(BoostType::None); ++type)
+    RegisterOperation(SetBoostOperation(static_cast<BoostType>(type)),
+                      [this, type] { SetBoost(static_cast<BoostType>(type)); });
+}
+
 void BoostShop::SetBoost(BoostType type) {
   boostType = type;
   gameObject().SetActive(true);

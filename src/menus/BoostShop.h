@@ -44,6 +44,11 @@ class BoostShop : public Component {
   void GoToWatchAdScreen();
   // Closes the coins' offer.
   void CloseMenu();
+
+ protected:
+  // A boost button with none left asks for the shop by message (SetBoostOperation): the boost bar
+  // lives below the menus.
+  void Awake() override;
 };
 
 }  // namespace m3

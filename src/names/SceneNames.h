@@ -155,6 +155,15 @@ inline constexpr const char* kFailedTargets = "Targets";
 inline constexpr const char* kTargetCheckPrefix = "TargetCheck";      // followed by 1 or 2
 inline constexpr const char* kTargetUnCheckPrefix = "TargetUnCheck";  // followed by 1 or 2
 inline constexpr const char* kFailedCountdownClip = "bannerFailed";
+// boosts: the bomb's and the random colour's effects at the tapped piece, and what they leave.
+inline constexpr const char* kBombBoostEffect = "Prefabs/Effects/bomb";
+inline constexpr const char* kRandomColorBoostEffect = "Prefabs/Effects/random_color_item";
+inline constexpr const char* kBlastBombEffect = "Prefabs/Effects/BlastBomb";
+inline constexpr const char* kSpiralEffect = "Prefabs/Effects/Spiral";
+// boosts: the play button of "MenuPlay" and its pre-level boost buttons, under its panel.
+inline constexpr const char* kPlayButton = "Play";
+inline constexpr const char* kPreLevelBoostButtons[] = {
+    "Image/BottomAnchor/Boost1", "Image/BottomAnchor/Boost2", "Image/BottomAnchor/Boost3"};
 
 // A popup's own close, which its controller answers and buttons and code send it by message.
 inline constexpr const char* kCloseMenuOperation = "CloseMenu";

@@ -14,10 +14,12 @@
 #include "platform/Vector.h"
 #include "play/GameState.h"
 #include "play/GoalState.h"
+#include "progress/BoostType.h"
 
 namespace m3 {
 
 class AI;
+class BoostIcon;
 class GameObject;
 class Item;
 
@@ -94,6 +96,30 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   void CascadeSettledInPlay() override;
   // A search pass: on entering Playing and once a cascade has settled in play.
   void StartOpponentSearch();
+
+  // ---- Boosts (play/) ----
+
+  // The armed in-level boost; read through ActivatedBoost, which answers emptyBoostIcon (of type
+  // None) when nothing is armed.
+  Ref<BoostIcon> activatedBoost;
+  Ref<BoostIcon> emptyBoostIcon;
+  // The boost bar: entry 0 carries ExtraMoves, entry 1 ExtraTime.
+  std::vector<Ref<BoostIcon>> InGameBoosts;
+  // Picked on the level-start menu: pieces the next generated board turns into these kinds.
+  int BoostPackage = 0;
+  int BoostStriped = 0;
+  int BoostColorfullBomb = 0;
+  BoostIcon* ActivatedBoost() const;
+  // None releases the armed boost, spending it during play; ExtraMoves and ExtraTime add to the
+  // limit at once and are released.
+  void ActivatedBoost(BoostIcon* value);
+  BoostType ActivatedBoostType() const;
+  void LockBoosts();
+  void UnLockBoosts();
+  // The picked pre-level boosts turn random plain pieces into special ones, each spent once.
+  void SetPreBoosts() override;
+  bool HandArmed() const override { return ActivatedBoostType() == BoostType::Hand; }
+  void ReleaseHand() override { ActivatedBoost(nullptr); }
 
   // ---- Level state (play/) ----
 
@@ -209,6 +235,10 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   bool BackKey();
   // A press on a piece starts its drag unless the board is locked; a release ends it.
   void TouchStep();
+  // An armed bomb or random colour placed on the tapped piece; false when it does not apply.
+  bool BoostTap(Item& piece);
+  // An armed hand fires a rocket up the tapped piece's column, even while input is blocked.
+  void HandTap(Item& piece);
 };
 
 }  // namespace m3

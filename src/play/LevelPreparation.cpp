@@ -5,12 +5,13 @@
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
 
 void LevelManager::PrepareGame() {
-  // Clearing the armed boost comes with the in-level boosts.
+  ActivatedBoost(nullptr);
   Score = 0;
   stars = 0;
   moveID = 0;
@@ -46,8 +47,12 @@ void LevelManager::PrepareGame() {
   else if (isBossLevel)
     SetUpBoss();
   PlaceBubblePlayer();
-  // The in-level boost buttons and the banner join here with the boosts and the ads.
+  // The banner joins here with the ads.
   if (GameObject* prePlay = FindChildOf(world(), kLevelCanvas, kPrePlay)) prePlay->SetActive(true);
+  // Each limit has its own extra boost.
+  for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i)
+    if (InGameBoosts[i])
+      InGameBoosts[i]->gameObject().SetActive((i == 0) == (limitType == LIMIT::MOVES));
   ResetEnery();
   throwsLanded = 0;
 }

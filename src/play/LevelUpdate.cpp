@@ -85,11 +85,12 @@ void LevelManager::TouchStep() {
     // A piece fading out after a reshuffle or being destroyed has left its cell already.
     const bool onBoard = piece && piece->square && piece->square->item.get() == piece;
     if (onBoard && !THIS->DragBlocked() && THIS->gameStatus() == GameState::Playing &&
-        piece->square->type != SquareTypes::WIREBLOCK) {
+        !BoostTap(*piece) && piece->square->type != SquareTypes::WIREBLOCK) {
       piece->dragThis = true;
       piece->mousePos = piece->GetMousePosition();
       piece->deltaPos = {};
     }
+    if (onBoard && HandArmed()) HandTap(*piece);
   }
   if (input.pointerReleased()) {
     if (Item* piece = TouchedPiece(world())) {

@@ -1,5 +1,7 @@
 #include "progress/BoostType.h"
 
+#include <fmt/format.h>
+
 namespace m3 {
 
 std::string_view BoostTypeName(BoostType type) {
@@ -24,6 +26,10 @@ std::string_view BoostTypeName(BoostType type) {
       return "None";
   }
   return "UNKNOWN";
+}
+
+std::string SetBoostOperation(BoostType type) {
+  return fmt::format("SetBoost {}", BoostTypeName(type));
 }
 
 }  // namespace m3

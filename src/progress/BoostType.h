@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace m3 {
@@ -20,5 +21,9 @@ enum class BoostType : int32_t {
 
 // The boost's name as written in the code ("Colorful_bomb"): also its store key.
 std::string_view BoostTypeName(BoostType type);
+
+// The boost shop's operation that shows it offering that boost ("SetBoost Bomb"): a boost button
+// opens the shop by sending it to the shop popup.
+std::string SetBoostOperation(BoostType type);
 
 }  // namespace m3

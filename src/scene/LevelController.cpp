@@ -3,6 +3,7 @@
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "scene/BoardTemplates.h"
+#include "scene/BoostTemplates.h"
 #include "scene/EffectTemplates.h"
 #include "scene/PieceTemplate.h"
 #include "scene/PoolTemplates.h"
@@ -24,6 +25,8 @@ LevelManager& CreateLevelController(World& world, const SpriteLibrary& sprites, 
   RegisterPoolTemplates(world, sprites, controller);
   // rocket
   RegisterRocketTemplate(world, sprites, controller);
+  // boosts
+  RegisterBoostTemplates(world, sprites);
   controller.GameField = &CreateBoardRoot(world);
   return controller;
 }

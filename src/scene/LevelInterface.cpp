@@ -16,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
 #include "scene/BattleStage.h"
+#include "scene/BoostBar.h"
 #include "scene/EnergyStage.h"
 #include "scene/HelpScreens.h"
 #include "scene/PopupParts.h"
@@ -193,6 +194,8 @@ void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManage
             "II", 48, [] {
               if (GUIEvents::instance) GUIEvents::instance->Pause();
             });
+  // boosts
+  AddBoostBar(world, sprites, controller, canvas);
   BuildBattleStage(world, sprites, controller, levelRoot, canvas);
   AddBanners(world, sprites, controller, canvas);
   AddHelpScreens(world, sprites, controller, canvas);

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "scene/BoostBar.h"
 #include "scene/PopupParts.h"
 #include "scene/TutorialPopup.h"
 #include "scene/UiParts.h"
@@ -78,8 +79,11 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   AddLabel(world, kBestScoreLabel, image, kMiddle, {0, -60}, {820, 80}, "", 52, ui::kInk)
       .gameObject()
       .AddComponent<Counter_>();
-  AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200});
-  AddPopupButton(world, sprites, menu, image, "Play", {0, -kMenuSize.y / 2 + 140}, "Play", "Play");
+  // boosts
+  AddPreLevelBoosts(world, sprites,
+                    AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200}));
+  AddPopupButton(world, sprites, menu, image, kPlayButton, {0, -kMenuSize.y / 2 + 140}, "Play",
+                 "Play");
   // Two buttons side by side, each narrower than a lone one, within the panel's face.
   const float row = -kMenuSize.y / 2 + 300;
   const Vector2 half{350, 124};

@@ -171,6 +171,13 @@ TEST(PlayCommand, UsageErrorsExitWithTwo) {
       {"--level-file", level, "--assets", kAssets},
       {"--level-file", level, "--help"},
       {"--level-file", level, "stray"},
+      {"--level-file", level, "--pre-boost", "Bomb"},
+      {"--level-file", level, "--pre-boost"},
+      {"--level-file", level, "--boost", "Packages"},
+      {"--level-file", level, "--boost", "bomb"},
+      {"--level-file", level, "--tap", "1"},
+      {"--level-file", level, "--tap", "1,2,up"},
+      {"--level-file", level, "--tap", "4,0"},
   };
   for (const auto& args : cases) {
     const PlayRun run = Play(args);
@@ -533,6 +540,59 @@ TEST(PlayCommand, EveryReportGivesTheBarsFillAndTheThrowsLanded) {
     EXPECT_EQ(Field(run.out, "throwsLanded"), "0");
     EXPECT_EQ(Field(run.out, "fires"), "absent");
   }
+}
+
+// boosts: picked on the level-start menu, pressed on the bar and fired by a tap, in the order
+// given; a press with none left changes nothing. The counts after the run are the stored ones.
+TEST(PlayCommand, BoostsArePickedPressedAndTappedInOrderAndTheReportGivesTheCountsLeft) {
+  test::TempFolder folder;
+  const std::string path = WriteLevel(folder, kLevel);
+  const fs::path file = folder.path() / "data" / "progress.db";
+  fs::create_directories(file.parent_path());
+  {
+    Store before(file);
+    before.SetInt("Lauched", 1);
+    before.SetInt("Lifes", 5);
+    for (const char* boost : {"Packages", "Bomb", "ExtraMoves"})
+      before.SetInt(boost, 1);
+    ASSERT_TRUE(before.Save());
+  }
+  const PlayRun run = Play({"--level-file", path,
+                            "--seed",       "5",
+                            "--data-dir",   file.parent_path().string(),
+                            "--pre-boost",  "Packages",
+                            "--pre-boost",  "Colorful_bomb",
+                            "--boost",      "Bomb",
+                            "--tap",        "1,1",
+                            "--boost",      "ExtraMoves",
+                            "--boost",      "Hand",
+                            "--tap",        "2,2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(
+      Has(run.out,
+          "\"preBoosts\": [{\"boost\": \"Packages\", \"picked\": true, \"shopOpened\": "
+          "false}, {\"boost\": \"Colorful_bomb\", \"picked\": false, \"shopOpened\": true}]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "\"boosts\": [{\"boost\": \"Bomb\", \"countBefore\": 1, \"countAfter\": 1, "
+                  "\"armed\": \"Bomb\", \"shopOpened\": false}, {\"boost\": \"ExtraMoves\", "
+                  "\"countBefore\": 1, \"countAfter\": 0, \"armed\": \"None\", \"shopOpened\": "
+                  "false}, {\"boost\": \"Hand\", \"countBefore\": 0, \"countAfter\": 0, "
+                  "\"armed\": \"None\", \"shopOpened\": true}]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "\"taps\": [{\"col\": 1, \"row\": 1, \"armedBefore\": \"Bomb\", "
+                  "\"armedAfter\": \"None\"}, {\"col\": 2, \"row\": 2, \"armedBefore\": "
+                  "\"None\", \"armedAfter\": \"None\"}]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "\"boostCounts\": {\"ExtraMoves\": 0, \"Packages\": 0, \"Stripes\": 0, "
+                  "\"ExtraTime\": 0, \"Bomb\": 0, \"Colorful_bomb\": 0, \"Hand\": 0, "
+                  "\"Random_color\": 0}"))
+      << run.out;
+  EXPECT_EQ(Field(run.out, "Limit"), "25");  // the extra five, and no move made
+  EXPECT_EQ(Field(run.out, "rocketsFired"), "0");
+  EXPECT_EQ(Store(file).GetInt("Bomb"), 0);
 }
 
 }  // namespace

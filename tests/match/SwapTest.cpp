@@ -10,8 +10,11 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
+#include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "play/BoostIcon.h"
+#include "progress/InitScript.h"
 #include "support/PieceBoard.h"
 
 namespace m3 {
@@ -269,6 +272,29 @@ TEST(Swap, SpecialPairsWithoutALineAreDecidedByTheirKinds) {
     if (!c.accepted) {
       EXPECT_EQ(board.At(1, 1).item.get(), movedPiece);
     }
+  }
+}
+
+// An armed hand lets a swap through that makes no line and is spent on it instead of a move.
+TEST(Swap, AnArmedHandLetsASwapWithoutALineThroughAndCostsTheHandNotAMove) {
+  for (const char* other : {"0", "H4"}) {
+    SCOPED_TRACE(other);
+    SwapBoard board({"0 1 2", std::string(other) + " 4 0", "1 2 3"});
+    board.test().Create("InitScript").AddComponent<InitScript>();
+    board.level().world().store().SetInt("Hand", 1);
+    auto& hand = board.test().Create("Hand").AddComponent<BoostIcon>();
+    hand.type = BoostType::Hand;
+    board.level().ActivatedBoost(&hand);
+    Item& moved = board.PieceAt(1, 1);
+    Item& neighbour = board.PieceAt(0, 1);
+    board.Swap(1, 1, kLeft);
+    EXPECT_EQ(board.At(0, 1).item.get(), &moved);
+    EXPECT_EQ(board.At(1, 1).item.get(), &neighbour);
+    EXPECT_EQ(board.WrongMatches(), 0);
+    EXPECT_EQ(board.level().moveID, 0);
+    EXPECT_EQ(board.level().Limit, 20);
+    EXPECT_EQ(board.level().ActivatedBoostType(), BoostType::None);
+    EXPECT_EQ(board.level().world().store().GetInt("Hand"), 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "art/SoundKit.h"
 #include "menus/AnimationManager.h"
 #include "menus/GUIEvents.h"
+#include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
@@ -18,6 +19,7 @@
 #include "platform/map/MapView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "scene/GameScene.h"
@@ -293,6 +295,40 @@ TEST_F(GameSceneTest, TheSoundSwitchShowsItsMarkerAndStoresTheVolume) {
   EXPECT_EQ(store().GetInt("Sound"), 0);
   test_.RunFor(0.3);
   EXPECT_FALSE(settings->activeSelf());
+}
+
+// The level-start menu carries the three pre-level boosts and clears their picks each time it
+// has opened; the level's bar shows its limit's extra and the boosts that are armed.
+TEST_F(GameSceneTest, TheBoostButtonsStandWhereTheLevelAndItsStartMenuLookThemUp) {
+  std::vector<BoostType> bar;
+  for (const Ref<BoostIcon>& boost : level().InGameBoosts)
+    bar.push_back(boost->type);
+  EXPECT_EQ(bar,
+            (std::vector<BoostType>{BoostType::ExtraMoves, BoostType::ExtraTime, BoostType::Bomb,
+                                    BoostType::Hand, BoostType::Random_color}));
+  EXPECT_EQ(level().emptyBoostIcon->type, BoostType::None);
+  Open(4);  // a moves level
+  ASSERT_TRUE(RunUntilState(GameState::Playing, 5));
+  EXPECT_TRUE(level().InGameBoosts[0]->shown());
+  EXPECT_FALSE(level().InGameBoosts[1]->shown());
+  for (size_t i = 2; i < level().InGameBoosts.size(); ++i)
+    EXPECT_TRUE(level().InGameBoosts[i]->shown());
+
+  GameObject* menu = Find(kGlobalCanvas, kMenuPlay);
+  std::vector<BoostIcon*> picks;
+  for (const char* path : kPreLevelBoostButtons)
+    picks.push_back(menu->FindChild(path)->GetComponent<BoostIcon>());
+  ASSERT_EQ(picks.size(), 3u);
+  EXPECT_EQ(picks[0]->type, BoostType::Packages);
+  EXPECT_EQ(picks[1]->type, BoostType::Stripes);
+  EXPECT_EQ(picks[2]->type, BoostType::Colorful_bomb);
+  picks[0]->Check();
+  level().BoostPackage = 5;
+  menu->SetActive(true);
+  test_.RunFor(0.5);
+  EXPECT_FALSE(picks[0]->check);
+  EXPECT_FALSE(picks[0]->gameObject().FindChild(BoostIcon::kCheckPath)->activeSelf());
+  EXPECT_EQ(level().BoostPackage, 0);
 }
 
 TEST_F(GameSceneTest, TheLevelStartMenuPreparesTheChosenLevel) {

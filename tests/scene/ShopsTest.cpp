@@ -11,6 +11,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "progress/PurchaseLedger.h"
@@ -126,6 +127,22 @@ TEST_P(BoostShopTest, ABoostCostsThreeCoinsOrOpensTheCoinsOffer) {
     test::TestGameScene::Click(Popup("BoostWatchAd/Image/Close"));
     EXPECT_FALSE(IsShown(Popup("BoostWatchAd")));
     EXPECT_TRUE(IsShown(shop));
+  }
+}
+
+// The boost bar's button for a boost with none left opens the shop on that boost.
+TEST_F(ShopsTest, ABoostButtonWithNoneLeftOpensTheShopOnItsBoost) {
+  Start({.coins = 0});
+  ASSERT_TRUE(scene_->PlayLevel());
+  for (const Ref<BoostIcon>& button : scene_->level().InGameBoosts) {
+    SCOPED_TRACE(std::string(BoostTypeName(button->type)));
+    GameObject* shop = Popup("BoostShop");
+    shop->SetActive(false);
+    ASSERT_EQ(store().GetInt(BoostTypeName(button->type)), 0);
+    button->ActivateBoost();
+    EXPECT_TRUE(IsShown(shop));
+    EXPECT_EQ(shop->GetComponent<BoostShop>()->boostType, button->type);
+    EXPECT_EQ(scene_->level().ActivatedBoost()->type, BoostType::None);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/render/Png.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "scene/GameScene.h"
 #include "support/TestWorld.h"
@@ -446,23 +447,46 @@ done
   EXPECT_NE(log.find("UnBlock counter 3"), std::string::npos);
 }
 
-// The boost shop's buy button, found in the same scene built headless at the window's size.
-Vector2 FindBoostBuySpot() {
+// Where the boost shop's buy and close buttons, the boost bar's bomb and a piece are on a level,
+// found in the same scene built headless at the window's size.
+struct BoostSpots {
+  Vector2 buy;
+  Vector2 close;
+  Vector2 bomb;
+  Vector2 piece;
+};
+
+BoostSpots FindBoostSpots(int levelNumber) {
   HeadlessScene scene;
   test::TestWorld& test = scene.test;
-  BuildGameScene(test.world(), scene.sprites, nullptr);
-  test.RunFrames(2);
+  LevelManager& level = BuildGameScene(test.world(), scene.sprites, nullptr);
+  scene.store.store().SetInt("OpenLevel", levelNumber);
+  scene.store.store().SetInt("OpenLevelTest", 1);
+  test.RunFrames(1);
+  test.RunUntil([&] { return level.gameStatus() == GameState::Playing; }, 10);
   GameObject* shop = FindChildOf(test.world(), "CanvasGlobal", "BoostShop");
   shop->GetComponent<BoostShop>()->SetBoost(BoostType::Bomb);
   test.RunFor(0.5);
-  const Vector2 spot = CentreOf(shop->FindChild("Image/BuyBoost1"));
+  BoostSpots spots;
+  spots.buy = CentreOf(shop->FindChild("Image/BuyBoost1"));
+  spots.close = CentreOf(shop->FindChild("Image/Close"));
+  for (const Ref<BoostIcon>& button : level.InGameBoosts)
+    if (button->type == BoostType::Bomb) spots.bomb = CentreOf(&button->gameObject());
+  // A cell with a piece on the middle row (the level may have holes).
+  for (int col = 0; col < level.maxCols; ++col)
+    if (const Square* cell = level.GetSquare(col, level.maxRows / 2); cell && cell->item) {
+      spots.piece = test.world().WorldToScreen(cell->transform().position());
+      break;
+    }
   LevelManager::THIS = nullptr;
-  return spot;
+  return spots;
 }
 
-TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsInTheStore) {
-  const Spots spots = FindSpots();
-  const Vector2 buy = FindBoostBuySpot();
+// The dev key B opens the boost shop on the bomb over the level; the bomb bought with coins is
+// armed on the boost bar and spent on a piece, and the store on disk says so.
+TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsSpentOnTheBoard) {
+  constexpr int kLevel = 4;
+  const BoostSpots spots = FindBoostSpots(kLevel);
   const fs::path data = folder_.path() / "data";
   fs::create_directories(data);
   {
@@ -473,14 +497,17 @@ TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsInTheStore) {
     ASSERT_TRUE(before.Save());
   }
   std::string printed;
-  // The daily prize comes first; B opens the boost shop on the bomb, a click buys one.
-  Start(fmt::format("--data-dir '{}' --assets '{}' --dev", data.string(), kAssets.string()),
-        fmt::format("frames 20\nclick {}\nframes 10\nxdotool key --window \"$win\" b\nframes 20\n"
-                    "click {}\nframes 20\n",
-                    At(spots.closeDailyPrize), At(buy)));
+  Start(fmt::format("--data-dir '{}' --assets '{}' --level {} --dev", data.string(),
+                    kAssets.string(), kLevel),
+        fmt::format("waitlog 'Current Level - {}'\nframes 40\nxdotool key --window \"$win\" b\n"
+                    "frames 20\nclick {}\nframes 10\nclick {}\nframes 20\nclick {}\nframes 10\n"
+                    "click {}\nframes 60\n",
+                    kLevel, At(spots.buy), At(spots.close), At(spots.bomb), At(spots.piece)));
   ASSERT_TRUE(Finished(printed)) << printed;
   EXPECT_EQ(StoredInt(data / "progress.db", "Coins"), 2);
-  EXPECT_EQ(StoredInt(data / "progress.db", "Bomb"), 1);
+  EXPECT_EQ(StoredInt(data / "progress.db", "Bomb"), 0);
+  const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
+  EXPECT_NE(log.find("Type activatedBomb"), std::string::npos) << log;
 }
 
 }  // namespace

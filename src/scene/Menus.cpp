@@ -71,17 +71,17 @@ void AddMenuPlay(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   // The headline names the level.
   GameObject& image = AddMenuPanel(world, sprites, menu, kLevelLabel, "", kMenuSize);
   image.FindChild(kLevelLabel)->AddComponent<Counter_>();
-  Label& goal = AddLabel(world, kTargetDescriptionLabel, image, kMiddle, {0, 170}, {820, 320}, "",
+  Label& goal = AddLabel(world, kTargetDescriptionLabel, image, kMiddle, {0, 235}, {820, 270}, "",
                          64, Color::White());
   goal.outlineColor = ui::kInk;
   goal.wrap = true;
   goal.gameObject().AddComponent<Counter_>();
-  AddLabel(world, kBestScoreLabel, image, kMiddle, {0, -60}, {820, 80}, "", 52, ui::kInk)
+  AddLabel(world, kBestScoreLabel, image, kMiddle, {0, 55}, {820, 80}, "", 52, ui::kInk)
       .gameObject()
       .AddComponent<Counter_>();
-  // boosts
+  // boosts, between the best score and the buttons
   AddPreLevelBoosts(world, sprites,
-                    AddRect(world, "BottomAnchor", image, kMiddle, {0, -260}, {820, 200}));
+                    AddRect(world, "BottomAnchor", image, kMiddle, {0, -85}, {820, 200}));
   AddPopupButton(world, sprites, menu, image, kPlayButton, {0, -kMenuSize.y / 2 + 140}, "Play",
                  "Play");
   // Two buttons side by side, each narrower than a lone one, within the panel's face.

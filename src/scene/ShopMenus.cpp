@@ -162,29 +162,6 @@ void AddLiveShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   AddClose(world, sprites, shop, image, -size.y / 2 + 140);
 }
 
-SpriteRef BoostSprite(const SpriteLibrary& sprites, BoostType type) {
-  switch (type) {
-    case BoostType::ExtraMoves:
-      return sprites.Find(art::kGoalMoves);
-    case BoostType::Packages:
-      return sprites.Find(art::PackageSprite(0));
-    case BoostType::Stripes:
-      return sprites.Find(art::StripedSprite(4, true));
-    case BoostType::ExtraTime:
-      return sprites.Find(art::kGoalTime);
-    case BoostType::Bomb:
-      return sprites.Find(art::kExplosion);
-    case BoostType::Colorful_bomb:
-      return sprites.Find(art::kColorBomb);
-    case BoostType::Hand:
-      return sprites.Find(art::kRocket);
-    case BoostType::Random_color:
-    case BoostType::None:
-      break;
-  }
-  return sprites.Find(art::kSpiral);
-}
-
 std::vector<BoostProduct> BoostProducts(const SpriteLibrary& sprites) {
   const char* const descriptions[] = {
       "Five more moves, at once",
@@ -198,7 +175,7 @@ std::vector<BoostProduct> BoostProducts(const SpriteLibrary& sprites) {
   };
   std::vector<BoostProduct> products;
   for (int type = 0; type < static_cast<int>(BoostType::None); ++type)
-    products.push_back({BoostSprite(sprites, static_cast<BoostType>(type)),
+    products.push_back({sprites.Find(art::BoostSprite(type)),
                         descriptions[type],
                         {BoostShop::kCount, BoostShop::kCount, BoostShop::kCount},
                         {BoostShop::kPrice, BoostShop::kPrice, BoostShop::kPrice}});
@@ -398,6 +375,36 @@ void AddHelpPopup(World& world, const SpriteLibrary& sprites, GameObject& canvas
               "?", 64, [help = Ref<GameObject>(&popup)] { SetShown(help, true); });
 }
 
+// The boosts explained, one row each, opened by the "?" beside the level-start menu's boosts.
+void AddBoostInfo(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
+  const Vector2 size{900, 1500};
+  GameObject& info = AddPopup(world, kBoostInfo, canvas, size, PopupShow::Stays);
+  GameObject& image = AddPanel(world, sprites, info, size, "Boosts");
+  const std::vector<BoostProduct> products = BoostProducts(sprites);
+  constexpr float kTop = 470;
+  constexpr float kPitch = 122;
+  constexpr float kRowWidth = 700;
+  for (size_t type = 0; type < products.size(); ++type) {
+    const float y = kTop - static_cast<float>(type) * kPitch;
+    GameObject& row = AddRect(world, std::string(BoostTypeName(static_cast<BoostType>(type))),
+                              image, kMiddle, {0, y}, {kRowWidth, kPitch});
+    AddImage(world, "Icon", row, kMiddle, {-kRowWidth / 2 + 50, 0}, {100, 100}, products[type].icon)
+        .raycastTarget = false;
+    AddText(world, row, "Description", {60, 0}, {kRowWidth - 140, kPitch},
+            products[type].description, 36)
+        .alignment = TextAlignment::MiddleLeft;
+  }
+  AddClose(world, sprites, info, image, -size.y / 2 + 130);
+}
+
+// A "?" over the level-start menu's boosts, at the right, for the boosts' explanation.
+void AddBoostInfoButton(World& world, const SpriteLibrary& sprites, GameObject& menuPlay) {
+  GameObject* panel = menuPlay.FindChild(kPopupPanel);
+  if (!panel) return;
+  AddPopupButton(world, sprites, menuPlay, *panel, "BoostInfoButton", {300, 35}, "?", "ShowInfo",
+                 {80, 80});
+}
+
 void AddBestScore(World& world, GameObject& menu) {
   GameObject& image = *menu.FindChild(kPopupPanel);
   GameObject& board = AddRect(world, "Offlineleadboard", image, kMiddle, {0, 40}, {600, 90});
@@ -424,6 +431,9 @@ void AddShopMenus(World& world, const SpriteLibrary& sprites, LevelManager& cont
   key.developerKeys = controller.developerKeys;
   AddMenuGameOver(world, sprites, levelCanvas);
   AddReward(world, sprites, canvasGlobal);
+  AddBoostInfo(world, sprites, canvasGlobal);
+  if (GameObject* menuPlay = canvasGlobal.FindChild(kMenuPlay))
+    AddBoostInfoButton(world, sprites, *menuPlay);
   // Over every other popup, as a store's own sheet would be.
   AddTestStore(world, sprites, canvasGlobal);
   if (GameObject* balances = levelsMap.FindChild("MapCanvas/Balances")) {

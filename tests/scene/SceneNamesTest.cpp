@@ -144,6 +144,7 @@ const std::vector<NameCase> kLookedUp = {
     {kBoostShop, Numbered(kChildPath<kPopupPanel, kBuyBoostPrefix>, 1)},
     {kMenuComplete, kChildPath<kPopupPanel, kShareButton>},
     {kMenuFailed, kChildPath<kPopupPanel, kShareButton>},
+    {kGlobalCanvas, kBoostInfo},
 };
 
 class LookedUpName : public SceneNamesTest, public ::testing::WithParamInterface<NameCase> {};
@@ -158,7 +159,6 @@ INSTANTIATE_TEST_SUITE_P(SceneNames, LookedUpName, ::testing::ValuesIn(kLookedUp
 // of them is built, its name moves to the table above.
 const std::vector<NameCase> kAwaited = {
     {nullptr, kTutorialManager},
-    {kGlobalCanvas, kBoostInfo},
     {nullptr, kCompleteLabel},
     {nullptr, kLevelGameLabel},
 };

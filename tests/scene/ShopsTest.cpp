@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +129,24 @@ TEST_P(BoostShopTest, ABoostCostsThreeCoinsOrOpensTheCoinsOffer) {
     EXPECT_FALSE(IsShown(Popup("BoostWatchAd")));
     EXPECT_TRUE(IsShown(shop));
   }
+}
+
+// The "?" over the level-start menu's boosts explains every boost, and its close hides it.
+TEST_F(ShopsTest, TheLevelStartMenusQuestionMarkExplainsEveryBoost) {
+  Start({});
+  GameObject* menu = Popup("MenuPlay");
+  menu->SetActive(true);
+  scene().test().RunFor(1);
+  test::TestGameScene::Click(menu->FindChild("Image/BoostInfoButton"));
+  GameObject* info = Popup("BoostInfo");
+  ASSERT_TRUE(IsShown(info));
+  for (int type = 0; type < static_cast<int>(BoostType::None); ++type) {
+    const std::string row = fmt::format("Image/{}", BoostTypeName(static_cast<BoostType>(type)));
+    EXPECT_FALSE(Text(info->FindChild(row + "/Description")).empty()) << row;
+  }
+  test::TestGameScene::Click(info->FindChild("Image/Close"));
+  scene().test().RunFor(1);
+  EXPECT_FALSE(IsShown(info));
 }
 
 // The boost bar's button for a boost with none left opens the shop on that boost.

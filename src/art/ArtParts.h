@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace m3::art {
 
 // The unit vector `degrees` clockwise on screen from pointing right.
 Vector2 Direction(float degrees);
+
+// Pixels at a piece size of 128, scaled with the piece size; never under 4.
+inline int Scaled(int pieceSize, int pixels) {
+  return std::max(4, pixels * pieceSize / 128);
+}
 
 // A canvas of the given size whose view spans -1 to 1 across its width, centred.
 Canvas UnitCanvas(int width, int height);

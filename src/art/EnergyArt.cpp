@@ -13,11 +13,6 @@ constexpr Color kEnergyHigh = Color::FromBytes(255, 64, 72);
 constexpr Color kFlashRed = Color::FromBytes(255, 40, 60);
 constexpr Color kThrowGlow = Color::FromBytes(255, 80, 225);
 
-// Pixels at a piece size of 128, scaled with the piece size.
-int Scaled(int pieceSize, int pixels) {
-  return std::max(4, pixels * pieceSize / 128);
-}
-
 // Upright, so that it fills from the bottom up; both states share the outline.
 Shape EnergyTube(const Canvas& canvas) {
   const float half = static_cast<float>(canvas.height()) / canvas.width();

@@ -12,11 +12,6 @@ constexpr Color kInk = Color::FromBytes(86, 52, 130);
 constexpr Color kGold = Color::FromBytes(255, 196, 46);
 constexpr Color kGreen = Color::FromBytes(88, 204, 76);
 
-// Pixels at a piece size of 128, scaled with the piece size.
-int Scaled(int pieceSize, int pixels) {
-  return std::max(4, pixels * pieceSize / 128);
-}
-
 Canvas Panel(int pieceSize) {
   Canvas canvas = UnitCanvas(Scaled(pieceSize, 96));
   const Shape panel = RoundedBox({0, -0.04f}, {0.9f, 0.88f}, 0.5f);

@@ -12,10 +12,6 @@ constexpr Color kGold = Color::FromBytes(255, 196, 46);
 constexpr Color kRuby = Color::FromBytes(236, 58, 108);
 constexpr Color kBlue = Color::FromBytes(64, 170, 255);
 
-int Scaled(int pieceSize, int pixels) {
-  return std::max(4, pixels * pieceSize / 128);
-}
-
 // A cut gem: a crown over a pointed pavilion, the facets in lighter and darker tones.
 Canvas Gem(int pieceSize) {
   Canvas canvas = UnitCanvas(Scaled(pieceSize, 80));

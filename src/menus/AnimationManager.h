@@ -85,6 +85,8 @@ class AnimationManager : public Component {
   void ShowPreFailed();
   void RunCountdown();
   void PlayPreGameOver();
+  // The price on the button's label, in gems, spent; with too few, the gem shop instead.
+  bool PayGems(GameObject& button);
 };
 
 }  // namespace m3

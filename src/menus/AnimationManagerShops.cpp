@@ -35,6 +35,18 @@ bool IsGemPack(const std::string& name) {
 
 }  // namespace
 
+bool AnimationManager::PayGems(GameObject& button) {
+  InitScript* progress = InitScript::Instance.get();
+  const auto price = LabelNumber(button, kPriceLabel);
+  if (!progress || !price) return false;
+  if (InitScript::Gems < *price) {
+    ShowPopup(world(), kGemsShop);
+    return false;
+  }
+  progress->SpendGems(*price);
+  return true;
+}
+
 void AnimationManager::BuyGems() {
   SoundBase::Play(&SoundBase::click);
   ShowPopup(world(), kGemsShop);
@@ -62,15 +74,8 @@ void AnimationManager::BuyLifeShop() {
 
 void AnimationManager::BuyLife(GameObject& button) {
   SoundBase::Play(&SoundBase::click);
-  InitScript* progress = InitScript::Instance.get();
-  const auto price = LabelNumber(button, kPriceLabel);
-  if (!progress || !price) return;
-  if (InitScript::Gems < *price) {
-    ShowPopup(world(), kGemsShop);
-    return;
-  }
-  progress->SpendGems(*price);
-  progress->AddLife(1);
+  if (!PayGems(button)) return;
+  InitScript::Instance->AddLife(1);
   CloseMenu();
 }
 
@@ -118,14 +123,7 @@ void AnimationManager::RunCountdown() {
 void AnimationManager::BuyFailed(GameObject& button) {
   const auto* player = gameObject().GetComponent<Animation>();
   if (!player || player->speed != 0) return;
-  InitScript* progress = InitScript::Instance.get();
-  const auto price = LabelNumber(button, kPriceLabel);
-  if (!progress || !price) return;
-  if (InitScript::Gems < *price) {
-    ShowPopup(world(), kGemsShop);
-    return;
-  }
-  progress->SpendGems(*price);
+  if (!PayGems(button)) return;
   if (auto* press = button.GetComponent<Button>()) press->interactable = false;
   GoOnFailed();
 }

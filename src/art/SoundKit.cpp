@@ -18,9 +18,9 @@ AudioClipRef MakeClip(std::string name, synth::Samples samples) {
 
 }  // namespace
 
-SoundKit::SoundKit(std::stop_token stop) : stop_(std::move(stop)) {
+SoundKit::SoundKit(const std::stop_token& stop) {
   for (const SoundRecipe& recipe : SoundEffectRecipes()) {
-    if (stop_.stop_requested()) return;
+    if (stop.stop_requested()) return;
     if (recipe.variants == 0) {
       clips_.emplace(recipe.name, MakeClip(std::string(recipe.name), recipe.make(0)));
       continue;

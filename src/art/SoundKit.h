@@ -18,9 +18,8 @@ namespace m3 {
 // a music loop whenever it is asked for. The same every time: noise comes from fixed seeds.
 class SoundKit {
  public:
-  // Stops between sounds, and its music within a note, once `stop` is asked; such a kit lacks
-  // sounds and is for nobody.
-  explicit SoundKit(std::stop_token stop = {});
+  // Stops between sounds once `stop` is asked; such a kit lacks sounds and is for nobody.
+  explicit SoundKit(const std::stop_token& stop = {});
 
   // A clip by name: a single effect ("click") or an entry of a list ("swish1"). Null, with a log
   // line, when there is none.
@@ -38,7 +37,6 @@ class SoundKit {
  private:
   std::map<std::string, AudioClipRef, std::less<>> clips_;
   std::map<std::string, std::vector<AudioClipRef>, std::less<>> lists_;
-  std::stop_token stop_;
 };
 
 // A sound kit that is there at once (tests, tools) or being made on a thread of its own, so that

@@ -296,20 +296,24 @@ void AddMenuPreGameOver(World& world, const SpriteLibrary& sprites, GameObject& 
   AddClose(world, sprites, offer, image, -size.y / 2 + 140);
 }
 
+// A popup that only says something under its headline, and closes.
+void AddMessagePopup(World& world, const SpriteLibrary& sprites, GameObject& canvas,
+                     const char* name, Vector2 size, const char* headline, const char* text,
+                     float fontSize) {
+  GameObject& popup = AddPopup(world, name, canvas, size, PopupShow::Stays);
+  GameObject& image = AddPanel(world, sprites, popup, size, headline);
+  AddText(world, image, "Text", {0, 40}, {760, 120}, text, fontSize);
+  AddClose(world, sprites, popup, image, -size.y / 2 + 140);
+}
+
 void AddMenuGameOver(World& world, const SpriteLibrary& sprites, GameObject& levelCanvas) {
-  const Vector2 size{860, 600};
-  GameObject& screen = AddPopup(world, kMenuGameOver, levelCanvas, size, PopupShow::Stays);
-  GameObject& image = AddPanel(world, sprites, screen, size, "Game over");
-  AddText(world, image, "Text", {0, 40}, {760, 120}, "No moves left on this level.", 48);
-  AddClose(world, sprites, screen, image, -size.y / 2 + 140);
+  AddMessagePopup(world, sprites, levelCanvas, kMenuGameOver, {860, 600}, "Game over",
+                  "No moves left on this level.", 48);
 }
 
 void AddReward(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
-  const Vector2 size{860, 640};
-  GameObject& reward = AddPopup(world, kRewardPopup, canvas, size, PopupShow::Stays);
-  GameObject& image = AddPanel(world, sprites, reward, size, "Reward");
-  AddText(world, image, "Text", {0, 40}, {760, 120}, "Thanks for watching!", 52);
-  AddClose(world, sprites, reward, image, -size.y / 2 + 140);
+  AddMessagePopup(world, sprites, canvas, kRewardPopup, {860, 640}, "Reward",
+                  "Thanks for watching!", 52);
 }
 
 void AddTestStore(World& world, const SpriteLibrary& sprites, GameObject& canvas) {

@@ -9,6 +9,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
@@ -18,6 +19,8 @@
 
 namespace m3 {
 
+struct AdNetworks;
+class AnalyticsService;
 class AudioOutput;
 class Device;
 class FrameRenderer;
@@ -39,6 +42,8 @@ struct Services {
   Device* device = nullptr;
   AudioOutput* audio = nullptr;
   FrameRenderer* renderer = nullptr;
+  AdNetworks* ads = nullptr;
+  AnalyticsService* analytics = nullptr;
 };
 
 // The scene graph, the frame loop and the engine services of one running game.
@@ -98,6 +103,8 @@ class World {
   Resources& resources() const;
   Device& device() const;
   AudioOutput& audio() const;
+  // Where other threads' results are posted; drained once per frame, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
   const Services& services() const { return services_; }
   void SetServices(const Services& services) { services_ = services; }
 
@@ -156,6 +163,7 @@ class World {
 
   uint32_t serial_;
   Services services_;
+  MainThreadQueue mainThread_;
   Vector2 screenSize_{540, 960};
   Time time_;
   double fixedTimeAccumulated_ = 0;

@@ -22,6 +22,7 @@ void World::Frame(double realDelta) {
 
   input_.ApplyQueued();
   if (pointerHandler_) pointerHandler_->HandlePointer(input_);
+  mainThread_.Drain(time_.unscaledTime);
   RunFixedSteps();
   RunUpdates();
   scheduler_.ResumeFrameWaiters();

@@ -1,0 +1,49 @@
+#include "platform/MainThreadQueue.h"
+
+#include <algorithm>
+
+namespace m3 {
+
+void MainThreadQueue::Post(std::function<void()> call, double realTime) {
+  const std::lock_guard lock(mutex_);
+  entries_.push_back({realTime, nextOrder_++, std::move(call)});
+}
+
+void MainThreadQueue::Promise() {
+  const std::lock_guard lock(mutex_);
+  ++promises_;
+}
+
+void MainThreadQueue::Fulfil() {
+  {
+    const std::lock_guard lock(mutex_);
+    --promises_;
+  }
+  promisesKept_.notify_all();
+}
+
+void MainThreadQueue::Drain(double now) {
+  due_.clear();
+  {
+    std::unique_lock lock(mutex_);
+    if (waitForPromises_) promisesKept_.wait(lock, [this] { return promises_ <= 0; });
+    if (entries_.empty()) return;
+    const auto notDue = std::stable_partition(entries_.begin(), entries_.end(),
+                                              [now](const Entry& e) { return e.due <= now; });
+    std::move(entries_.begin(), notDue, std::back_inserter(due_));
+    entries_.erase(entries_.begin(), notDue);
+  }
+  std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (Entry& entry : due_)
+    entry.call();
+  due_.clear();
+}
+
+size_t MainThreadQueue::size() const {
+  const std::lock_guard lock(mutex_);
+  return entries_.size();
+}
+
+}  // namespace m3

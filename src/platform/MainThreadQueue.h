@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace m3 {
+
+// How work done on other threads (ad networks, services) reaches the game: any thread posts a
+// call, the world drains the queue once per frame on the main thread. A call may be held until a
+// moment of real time, so a simulated service can keep a latency measured on the game's clock.
+class MainThreadQueue {
+ public:
+  // Any thread. Runs at the first drain at or after realTime (the world's unscaled time).
+  void Post(std::function<void()> call, double realTime = 0);
+
+  // Work promised to the queue: a service that hands a request to its own thread says so before,
+  // and that thread calls Fulfil once it has posted what the request gave. A drain that waits for
+  // promises (the headless runtime) then sees the same calls at the same frames on every run.
+  void Promise();
+  void Fulfil();
+  void SetWaitForPromises(bool wait) { waitForPromises_ = wait; }
+
+  // Main thread: runs every call due by now, in order of due time and then of posting. Calls
+  // posted while draining wait for the next drain.
+  void Drain(double now);
+
+  size_t size() const;
+
+ private:
+  struct Entry {
+    double due;
+    uint64_t order;
+    std::function<void()> call;
+  };
+  mutable std::mutex mutex_;
+  std::condition_variable promisesKept_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> due_;  // reused by Drain
+  uint64_t nextOrder_ = 0;
+  int promises_ = 0;
+  bool waitForPromises_ = false;
+};
+
+}  // namespace m3

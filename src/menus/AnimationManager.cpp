@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "ads/AdController.h"
+#include "ads/LogText.h"
 #include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -134,6 +137,11 @@ void AnimationManager::CloseMenu() {
   if (level && world().sceneName() == kGameSceneName && level->gameStatus() == GameState::Pause)
     level->gameStatus(GameState::WaitAfterClose);
   SwishSound();
+  if (name == kRewardPopup)
+    if (AdController* ads = AdController::controller.get()) {
+      Log::Write(fmt::format("Close RewardMenu {}", LogBool(ads->noAdResume)));
+      ads->noAdResume = false;
+    }
   auto* player = gameObject().GetComponent<Animation>();
   if (player && player->HasClip(kHideClip) && shown()) {
     closing_ = true;
@@ -165,6 +173,7 @@ void AnimationManager::Play() {
     CloseMenu();
     level->isFromPause = true;
     level->gameStatus(GameState::Playing);
+    if (AdController::controller) AdController::controller->HideNativeAdmob();
   } else if (name == kMenuPreGameOver) {
     PlayPreGameOver();
   }
@@ -177,6 +186,7 @@ void AnimationManager::PlayTutorial() {
 
 void AnimationManager::BackToMap() {
   world().SetTimeScale(1);
+  if (AdController::controller) AdController::controller->HideNativeAdmob();
   if (LevelManager* level = LevelManager::THIS.get()) level->gameStatus(GameState::GameOver);
   CloseMenu();
 }
@@ -222,7 +232,7 @@ void AnimationManager::Switch(GameObject& marker, AudioSource* player, std::stri
 
 void AnimationManager::Next() {
   SoundBase::Play(&SoundBase::click);
-  // Hiding the native ad comes with the ad controller.
+  if (AdController::controller) AdController::controller->HideNativeAdmob();
   CloseMenu();
 }
 

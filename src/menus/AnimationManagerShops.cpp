@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/AdController.h"
 #include "menus/AnimationManager.h"
 #include "menus/PriceLabel.h"
 #include "names/SceneNames.h"
@@ -165,7 +166,11 @@ void AnimationManager::ShowAds() {
     progress->currentReward = name == kLiveShop    ? RewardedAdsType::GetLifes
                               : name == kPreFailed ? RewardedAdsType::GetGoOn
                                                    : RewardedAdsType::GetGems;
-  // The video itself is the ad controller's; its reward comes through CheckRewardedAds.
+  // The reward comes later, through CheckRewardedAds.
+  if (AdController* ads = AdController::controller.get()) {
+    ads->noAdResume = true;
+    ads->ShowNetworkRewardedAd();
+  }
   CloseMenu();
 }
 

@@ -1,5 +1,7 @@
 #include "menus/GUIEvents.h"
 
+#include "ads/AdController.h"
+
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
@@ -19,7 +21,7 @@ void GUIEvents::Pause() {
   SoundBase::Play(&SoundBase::click);
   const LevelManager* level = LevelManager::THIS.get();
   if (!level || level->gameStatus() != GameState::Playing || IsShown(MenuPause.get())) return;
-  // The pause screen's native ad comes with the ad controller.
+  if (AdController::controller) AdController::controller->RequestNativeExpressAdViewPause();
   SetShown(MenuPause, true);
 }
 

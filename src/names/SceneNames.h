@@ -168,4 +168,7 @@ inline constexpr const char* kPreLevelBoostButtons[] = {
 // A popup's own close, which its controller answers and buttons and code send it by message.
 inline constexpr const char* kCloseMenuOperation = "CloseMenu";
 
+// ads
+inline constexpr const char* kAdControllerObject = "AdController";
+
 }  // namespace m3

@@ -1,3 +1,4 @@
+#include "ads/AdController.h"
 #include "battle/BossIdentity.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -30,6 +31,7 @@ void LevelManager::gameStatus(GameState value) {
       } else {
         if (MusicBase::Instance) MusicBase::Instance->PlayLoop(kMapMusic);
         EnableMap(true);
+        if (AdController::controller) AdController::controller->HideBanners();
       }
       ShowMapPrompts();
       break;

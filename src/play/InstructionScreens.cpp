@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -9,6 +10,7 @@
 #include "platform/map/MapView.h"
 #include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
+#include "progress/InitScript.h"
 
 namespace m3 {
 
@@ -91,6 +93,12 @@ void LevelManager::ShowPopup() {
   SetShown(AlertPopup, true);
   if (MapView::Instance) MapView::Instance->DisableMapclick();
   // The web-view exit ad comes with the ads.
+}
+
+void LevelManager::MoreGames() {
+  SetShown(AlertPopup, false);
+  if (InitScript::Instance) world().device().OpenURL(InitScript::Instance->moreGamesUrl);
+  if (MapView::Instance) MapView::Instance->EnableMapClick();
 }
 
 void LevelManager::ClosePopup() {

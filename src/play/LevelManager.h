@@ -165,6 +165,8 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   Ref<GameObject> InstructionPanel;
   void ShowPopup();
   void ClosePopup();
+  // ads: the exit alert's link to the studio's other games.
+  void MoreGames();
   // On every entry into Playing.
   void showHintInstruction();
   void HideDemoInstruction();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
+#include "ads/InGameFBAd.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -47,12 +49,17 @@ void LevelManager::PrepareGame() {
   else if (isBossLevel)
     SetUpBoss();
   PlaceBubblePlayer();
-  // The banner joins here with the ads.
   if (GameObject* prePlay = FindChildOf(world(), kLevelCanvas, kPrePlay)) prePlay->SetActive(true);
   // Each limit has its own extra boost.
   for (size_t i = 0; i < InGameBoosts.size() && i < 2; ++i)
     if (InGameBoosts[i])
       InGameBoosts[i]->gameObject().SetActive((i == 0) == (limitType == LIMIT::MOVES));
+  if (AdController* ads = AdController::controller.get()) {
+    if (!ads->facebookOn)
+      ads->ShowAdmobBanner();
+    else if (InGameFBAd::instance)
+      InGameFBAd::instance->LoadFBBanner();
+  }
   ResetEnery();
   throwsLanded = 0;
 }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
+#include "ads/InGameFBAd.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kResultFollowUpSeconds = 5;
 constexpr float kAdStepSeconds = 0.5f;
+constexpr int kFirstLevelWithInterstitial = 4;
 
 }  // namespace
 
@@ -22,12 +25,14 @@ void LevelManager::ShowWinScreen() {
   SetShown(winShare, false);
   SetShown(AnimationScreen, true);
   SetShown(LevelCompleteScreen, true);
+  if (AdController::controller) AdController::controller->RequestNativeExpressAdView();
   LevelRoutine = StartRoutine(WaitAndShow(kResultFollowUpSeconds, GameState::Win));
 }
 
 void LevelManager::ShowFailScreen() {
   SetShown(LevelFailedAnimation, true);
   SetShown(LevelFailedScreen, true);
+  if (AdController::controller) AdController::controller->RequestNativeExpressAdView();
   if (InitScript::Instance) InitScript::Instance->SpendLife(1);
   SetShown(TryAgainButton, false);
   SetShown(loseShare, false);
@@ -51,7 +56,7 @@ void LevelManager::HideWinFailAnimation(GameState state) {
     SoundBase::PlayEntry(&SoundBase::complete, 1);
     ++passLevelCounter;
   }
-  // The native ad comes with the ad controller.
+  if (AdController::controller) AdController::controller->showNativeAdmob();
   StopRoutine(ShowAdRoutine);
   ShowAdRoutine = StartRoutine(ShowingAd(kAdStepSeconds));
 }
@@ -67,7 +72,26 @@ void LevelManager::showAds() {
   else
     ResetNormalValue();
   StopRoutine(ShowAdRoutine);
-  // The interstitial comes with the ad controller; without it the step ends here.
+  AdController* ads = AdController::controller.get();
+  if (!ads) return;
+  if (!ads->isNetworkAvailable()) {
+    Log::Write("No Network");
+    return;
+  }
+  // The log's level number is not the threshold.
+  if (currentLevel < kFirstLevelWithInterstitial) {
+    Log::Write("AD - no need to show ad before 13 level");
+  } else if (ads->facebookOn) {
+    Log::Write("AD - ShowFB");
+    if (InGameFBAd::instance)
+      InGameFBAd::instance->ShowFBInterstitial();
+    else if (ads->admobOn)
+      ads->ShowAdmobInterstitial();
+  } else if (ads->admobOn) {
+    Log::Write("AD - Admob");
+    ads->ShowAdmobInterstitial();
+  }
+  ads->HideBanners();
 }
 
 }  // namespace m3

@@ -58,6 +58,10 @@ class InitScript : public Component {
   // The local clock of "DateOfExit"; tests set a fixed one.
   std::function<std::chrono::system_clock::time_point()> localClock =
       std::chrono::system_clock::now;
+  // ads: the ad controller's flags, kept by a room above; the scene gives these, and without an
+  // ad controller they stay unset.
+  std::function<void()> clearNoAdResume;
+  std::function<void()> markShareTouch;
 
   // ---- Derived at start ----
   std::string subject = "Vornik match3!";

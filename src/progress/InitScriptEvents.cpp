@@ -11,6 +11,7 @@
 #include "platform/daily/DailyRewards.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/InitScript.h"
+#include "progress/RewardIcon.h"
 
 namespace m3 {
 
@@ -22,15 +23,16 @@ void InitScript::ClosePopup(std::string_view name) {
 void InitScript::CheckRewardedAds() {
   GameObject* reward = FindChildOf(world(), kGlobalCanvas, kRewardPopup);
   Log::Write(fmt::format("current reward - {}", RewardedAdsTypeName(currentReward)));
-  // The reward screen's icon, and clearing the ad controller's no-resume flag, come with the ad
-  // controller.
+  RewardIcon* icon = reward ? reward->GetComponent<RewardIcon>() : nullptr;
   switch (currentReward) {
     case RewardedAdsType::GetLifes:
+      if (icon) icon->SetIconSprite(1);
       SetShown(reward, true);
       AddLife(1);
       ClosePopup(kLiveShop);
       break;
     case RewardedAdsType::GetGems:
+      if (icon) icon->SetIconSprite(0);
       SetShown(reward, true);
       AddGems(rewardedGems);
       ClosePopup(kGemsShop);
@@ -40,6 +42,7 @@ void InitScript::CheckRewardedAds() {
         offer->SendMessage("GoOnFailed");
       break;
   }
+  if (clearNoAdResume) clearNoAdResume();
 }
 
 void InitScript::OnLevelClicked(int level) {
@@ -99,7 +102,8 @@ void InitScript::OnClaimPrizeDailyRewards(int day) {
 }
 
 void InitScript::onShareTouched() {
-  // Keeping the resume ad away on the way back comes with the ad controller.
+  // Coming back from the share sheet shows no resume ad.
+  if (markShareTouch) markShareTouch();
   world().device().Share({.action = "android.intent.action.SEND",
                           .text = shareText + gameLink,
                           .subject = subject,

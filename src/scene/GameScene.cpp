@@ -17,6 +17,7 @@
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "progress/PurchaseLedger.h"
+#include "scene/AdControllerObject.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
@@ -118,6 +119,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   BuildDailyRewardsWindow(world, sprites, &levelsMap).onClaimPrize.AddListener([](int day) {
     if (InitScript::Instance) InitScript::Instance->OnClaimPrizeDailyRewards(day);
   });
+  // ads
+  AddAdController(world, progress);
   return controller;
 }
 

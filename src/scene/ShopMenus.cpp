@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "ads/BoosterAdManager.h"
+#include "ads/RewardAds.h"
 #include "art/ArtKit.h"
 #include "menus/AnimationManager.h"
 #include "menus/BoostShop.h"
@@ -99,12 +101,10 @@ void AddClose(World& world, const SpriteLibrary& sprites, GameObject& popup, Gam
                  {360, 124});
 }
 
-// A watch-video button: hidden, as the videos come with the ads.
+// A watch-video button; the popup's ShowAds asks the ad controller for the video.
 void AddVideoButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
                     GameObject& parent, Vector2 at) {
-  AddPopupButton(world, sprites, popup, parent, kVideoButton, at, "Watch a video", "ShowAds")
-      .gameObject()
-      .SetActive(false);
+  AddPopupButton(world, sprites, popup, parent, kVideoButton, at, "Watch a video", "ShowAds");
 }
 
 // A button that hands itself to one of the popup's operations.
@@ -218,7 +218,12 @@ void AddBoostWatchAd(World& world, const SpriteLibrary& sprites, GameObject& can
       .raycastTarget = false;
   AddText(world, image, "Text", {0, -20}, {760, 150},
           "Not enough coins. The daily prize brings more.", 44);
-  AddVideoButton(world, sprites, offer, offer, {0, -170});
+  // The coin video is the booster manager's, not the shops' ShowAds.
+  auto& booster = offer.AddComponent<BoosterAdManager>();
+  AddButton(world, kVideoButton, offer, kMiddle, {0, -170}, {520, 140}, sprites.Find(art::kButton),
+            "Watch a video", 50, [manager = Ref<BoosterAdManager>(&booster)] {
+              if (manager) manager->ShowBoosterAd();
+            });
   AddButton(world, kCloseButton, image, kMiddle, {0, -size.y / 2 + 140}, {360, 124},
             sprites.Find(art::kButton), "Close", 46, [shop = Ref<BoostShop>(&boostShop)] {
               // The boost shop's own close, which leaves the shop open under it.
@@ -314,6 +319,14 @@ void AddMenuGameOver(World& world, const SpriteLibrary& sprites, GameObject& lev
 void AddReward(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
   AddMessagePopup(world, sprites, canvas, kRewardPopup, {860, 640}, "Reward",
                   "Thanks for watching!", 52);
+  // What the video paid, above the thanks.
+  GameObject& popup = *canvas.FindChild(kRewardPopup);
+  GameObject& panel = *popup.FindChild(kPopupPanel);
+  panel.FindChild("Text")->GetComponent<RectTransform>()->SetAnchoredPosition({0, -30});
+  auto& reward = popup.AddComponent<RewardAds>();
+  reward.sprites = {sprites.Find(art::kGem), sprites.Find(art::kHeart)};
+  reward.icon = &AddImage(world, "Icon", panel, kMiddle, {0, 100}, {120, 120}, reward.sprites[0]);
+  reward.icon->raycastTarget = false;
 }
 
 void AddTestStore(World& world, const SpriteLibrary& sprites, GameObject& canvas) {

@@ -47,7 +47,8 @@ void AdController::RegisterRewardedVideoCallbacks() {
     Log::Write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
   };
   on.rewarded = [](const std::string& type, double amount) {
-    Log::Write(fmt::format("HandleRewardBasedVideoRewarded event received for {} {}", amount, type));
+    Log::Write(
+        fmt::format("HandleRewardBasedVideoRewarded event received for {} {}", amount, type));
   };
   // The close pays whether or not the network reported the reward: a video closed early too.
   on.closed = [this] {

@@ -143,10 +143,17 @@ void InGameFBAd::LoadFBRewardInterstitial() {
   on.failedToLoad = [](const std::string& error) {
     Log::Write("FB - R Interstitial ad failed to load with error: " + error);
   };
-  // Paid when shown, not when closed.
-  on.impression = [this] {
+  // Paid when shown, not when closed; a close reported before the impression stands for it, so
+  // every shown ad pays once whatever order its answers come in.
+  auto paid = std::make_shared<bool>(false);
+  on.impression = [this, paid] {
     Log::Write("FB - R Interstitial ad logged impression.");
-    RewardOnImpression();
+    if (!*paid) RewardOnImpression();
+    *paid = true;
+  };
+  on.closed = [this, paid] {
+    if (!*paid) RewardOnImpression();
+    *paid = true;
   };
   on.clicked = [] { Log::Write("FB - R Interstitial ad clicked."); };
   rewardinterstitialAd->Load({});

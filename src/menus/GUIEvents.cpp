@@ -1,7 +1,6 @@
 #include "menus/GUIEvents.h"
 
 #include "ads/AdController.h"
-
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"

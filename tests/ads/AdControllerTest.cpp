@@ -98,11 +98,12 @@ TEST_P(LevelEndTest, ShowsTheInterstitialFromLevelFourWhenOnline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, LevelEndTest,
-    ::testing::Values(
-        LevelEndCase{"LevelThree", 3, true, true, 0, true, "AD - no need to show ad before 13 level"},
-        LevelEndCase{"LevelFourAudienceNotReady", 4, true, true, 1, true, "AD - ShowFB"},
-        LevelEndCase{"LevelFourAdmobOnly", 4, true, false, 1, true, "AD - Admob"},
-        LevelEndCase{"Offline", 9, false, true, 0, false, "No Network"}),
+    ::testing::Values(LevelEndCase{"LevelThree", 3, true, true, 0, true,
+                                   "AD - no need to show ad before 13 level"},
+                      LevelEndCase{"LevelFourAudienceNotReady", 4, true, true, 1, true,
+                                   "AD - ShowFB"},
+                      LevelEndCase{"LevelFourAdmobOnly", 4, true, false, 1, true, "AD - Admob"},
+                      LevelEndCase{"Offline", 9, false, true, 0, false, "No Network"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdControllerTest, TwoLevelEndsInARowFallBackToAdmobOnceTheAudienceAdIsSpent) {
@@ -131,10 +132,10 @@ TEST_F(AdControllerTest, WinningLevelFourShowsTheNativeAdWithTheButtonsThenTheIn
   ASSERT_TRUE(scene.scene().PlayLevel());
   LevelManager& level = scene.scene().level();
   level.gameStatus(GameState::PreWinAnimations);
-  ASSERT_TRUE(scene.scene().test().RunUntil([&] { return level.gameStatus() == GameState::Win; },
-                                            30));
+  ASSERT_TRUE(
+      scene.scene().test().RunUntil([&] { return level.gameStatus() == GameState::Win; }, 30));
   ASSERT_TRUE(ads().nativeExpressAdView);
-  const auto& native = scene.Of(admob(), ads().nativeExpressAdView);
+  const ScriptedAdNetwork::Made native = scene.Of(admob(), ads().nativeExpressAdView);
   EXPECT_EQ(native.log->calls.back().kind, ScriptedAdCall::Kind::Hide);
   scene.Run(5.1);
   EXPECT_EQ(native.log->calls.back().kind, ScriptedAdCall::Kind::Show);
@@ -318,7 +319,7 @@ TEST_F(AdControllerTest, AnAudienceBoostCoinAdPaysOnItsImpressionAndLeavesFromBo
   Popup(kBoostWatchAd)->SetActive(true);
   TestGameScene::Click(Popup(kBoostWatchAd)->FindChild(kVideoButton));
   EXPECT_NE(fb.rewardinterstitialAd, shown);  // the next one loads
-  const auto& record = scene.Of(scene.audience(), shown);
+  const ScriptedAdNetwork::Made record = scene.Of(scene.audience(), shown);
   for (int i = 0; i < 3; ++i)
     ScriptedAdNetwork::Answer(record, Kind::Impression);
   scene.scene().test().RunFrames(1);

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Shops, BoostShopTest,
                                            BoostCase{"JustEnough", 3, true, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShopsTest, TheWatchVideoButtonsAreHiddenAndEachPopupAsksForItsOwnReward) {
+TEST_F(ShopsTest, TheWatchVideoButtonsAreThereAndEachPopupAsksForItsOwnReward) {
   Start({});
   const std::pair<const char*, RewardedAdsType> cases[] = {
       {"GemsShop", RewardedAdsType::GetGems},
@@ -183,7 +183,7 @@ TEST_F(ShopsTest, TheWatchVideoButtonsAreHiddenAndEachPopupAsksForItsOwnReward) 
     InitScript::Instance->currentReward = RewardedAdsType::GetLifes;
     if (reward == RewardedAdsType::GetLifes)
       InitScript::Instance->currentReward = RewardedAdsType::GetGems;
-    EXPECT_FALSE(Popup(popup)->FindChild("Video")->activeSelf());
+    EXPECT_TRUE(Popup(popup)->FindChild("Video")->activeSelf());
     Manager(popup).ShowAds();
     EXPECT_EQ(InitScript::Instance->currentReward, reward);
   }

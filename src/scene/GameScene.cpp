@@ -18,6 +18,7 @@
 #include "progress/InitScript.h"
 #include "progress/PurchaseLedger.h"
 #include "scene/DailyRewardsWindow.h"
+#include "scene/HouseAds.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
 #include "scene/MapInterface.h"
@@ -115,6 +116,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   map.onLevelSelected.AddListener([](int number) {
     if (InitScript::Instance) InitScript::Instance->OnLevelClicked(number);
   });
+  // ad networks: what our own networks show, above everything
+  world.CreateObject(HouseAds::kName).AddComponent<HouseAds>(sprites);
   BuildDailyRewardsWindow(world, sprites, &levelsMap).onClaimPrize.AddListener([](int day) {
     if (InitScript::Instance) InitScript::Instance->OnClaimPrizeDailyRewards(day);
   });

@@ -157,7 +157,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   SimulatedAdsSettings adSettings = SimulatedAdsSettings::Game(seed);
   if (!options.ads.empty()) adSettings.Apply(options.ads);
   SimulatedAds ads(world, adSettings);
-  ads.Attach(world);
+  ads.Attach();
   if (options.level) {
     // As a level opened for testing: the controller's first frame goes straight into it.
     services.store->SetInt("OpenLevel", *options.level);

@@ -147,7 +147,7 @@ Scenario::Scenario(uint64_t seed, Services services, std::optional<SimulatedAdsS
   // ad networks
   ads_ = std::make_unique<SimulatedAds>(runtime_.world(),
                                         ads.value_or(SimulatedAdsSettings::NeverFill(seed)));
-  ads_->Attach(runtime_.world());
+  ads_->Attach();
   SizeArtKit(sprites_, kPieceSize);
   level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
   WatchAds();  // ad networks

@@ -24,12 +24,18 @@ std::string SimulatedAdsSettings::Apply(std::string_view spec) {
 }
 
 SimulatedAds::SimulatedAds(World& world, const SimulatedAdsSettings& settings)
-    : admob_(world, settings.admob), fb_(world, settings.fb) {}
+    : world_(world), admob_(world, settings.admob), fb_(world, settings.fb) {}
 
-void SimulatedAds::Attach(World& world) {
-  Services services = world.services();
+SimulatedAds::~SimulatedAds() {
+  Services services = world_.services();
+  if (services.ads == &networks_) services.ads = nullptr;
+  world_.SetServices(services);
+}
+
+void SimulatedAds::Attach() {
+  Services services = world_.services();
   services.ads = &networks_;
-  world.SetServices(services);
+  world_.SetServices(services);
 }
 
 }  // namespace m3

@@ -29,9 +29,14 @@ struct SimulatedAdsSettings {
 class SimulatedAds {
  public:
   SimulatedAds(World& world, const SimulatedAdsSettings& settings);
-  void Attach(World& world);
+  // Takes the networks out of the world's services, which outlive them.
+  ~SimulatedAds();
+  SimulatedAds(const SimulatedAds&) = delete;
+  SimulatedAds& operator=(const SimulatedAds&) = delete;
+  void Attach();
 
  private:
+  World& world_;
   SimulatedAdNetwork admob_;
   SimulatedAdNetwork fb_;
   AdNetworks networks_{&admob_, &fb_};

@@ -16,12 +16,13 @@ constexpr Color kInk = Color::FromBytes(46, 24, 84);
 // A trail of level stops winding up through an evening sky, pieces scattered beside it and three
 // stars over the last stop: the levels still to come.
 Canvas Poster(int pieceSize) {
-  const int side = Scaled(pieceSize, 720);
+  const int side = Scaled(pieceSize, 500);
   Canvas canvas = UnitCanvas(side);
   const float half = side / 2.0f;
-  canvas.Fill(RoundedBox({0, 0}, {0.98f, 0.98f}, 0.12f),
-              Paint::Linear({0, -1}, {0, 1}, Shade(kDusk, -0.2f), kRose));
-  canvas.Fill(Circle({0.55f, -0.6f}, 0.5f), Faded(Color::White(), 0.12f), Blend::Over, 0.3f);
+  const Shape card = RoundedBox({0, 0}, {1, 1}, 0.12f);
+  canvas.Fill(card, Paint::Linear({0, -1}, {0, 1}, Shade(kDusk, -0.2f), kRose));
+  canvas.Fill(Intersection(Circle({0.55f, -0.6f}, 0.5f), Grown(card, -0.04f)),
+              Faded(Color::White(), 0.12f));
   const std::vector<Vector2> stops{{-0.55f, 0.78f}, {0.1f, 0.6f},    {0.55f, 0.3f},
                                    {-0.05f, 0.05f}, {-0.5f, -0.22f}, {0.05f, -0.5f}};
   for (size_t i = 1; i < stops.size(); ++i)

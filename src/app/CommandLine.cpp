@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "app/SimulatedAds.h"
+
 namespace m3 {
 
 namespace {
@@ -138,6 +140,11 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       benchAfterGiven = true;
     } else if (argument == "--bench-redraw") {
       options.benchRedraw = true;
+    } else if (argument == "--ads") {  // ad networks
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      if (const std::string error = SimulatedAdsSettings{}.Apply(text); !error.empty())
+        return fail(fmt::format("--ads: {}", error));
+      options.ads = std::string(text);
     } else if (argument == "--level") {
       const std::string_view text = hasValue ? arguments[++i] : "";
       options.level = ParseNumber<int>(text);
@@ -205,7 +212,10 @@ std::string GameOptionsHelp() {
          "  --dev                let the developer keys act: in a level Space reshuffles,\n"
          "                       W wins, L leaves one move or second, M fails; U gives\n"
          "                       every level but the last that has no star one\n"
-         "  --headless           run the headless demo instead of opening a window\n";
+         "  --headless           run the headless demo instead of opening a window\n"
+         // ad networks
+         "  --ads SPEC           set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
+         "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n";
 }
 
 }  // namespace m3

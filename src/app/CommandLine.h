@@ -47,6 +47,8 @@ struct GameOptions {
   bool benchRedraw = false;                          // --bench-redraw
   std::optional<int> level;                          // --level N
   bool developerKeys = false;                        // --dev
+  // ad networks: --ads SPEC over the game's networks (checked when parsed)
+  std::string ads;
 };
 
 struct ParsedGameCommandLine {

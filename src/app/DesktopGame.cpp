@@ -10,6 +10,7 @@
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
 #include "app/MemoryReport.h"
+#include "app/SimulatedAds.h"
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "backend/sdl/GameArea.h"
@@ -152,6 +153,11 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   services.renderer = &app->renderer();
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
+  // ad networks: two of our own, answering from their threads
+  SimulatedAdsSettings adSettings = SimulatedAdsSettings::Game(seed);
+  if (!options.ads.empty()) adSettings.Apply(options.ads);
+  SimulatedAds ads(world, adSettings);
+  ads.Attach();
   if (options.level) {
     // As a level opened for testing: the controller's first frame goes straight into it.
     services.store->SetInt("OpenLevel", *options.level);

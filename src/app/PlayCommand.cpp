@@ -218,7 +218,13 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   std::optional<LevelRun> run = OpenLevel(options, argv0, scratch, err);
   if (!run) return 1;
 
-  Scenario scenario(options.seed, run->setup->services());
+  // ad networks: --ads sets the networks of our own; without it they never fill
+  std::optional<SimulatedAdsSettings> ads;
+  if (!options.ads.empty()) {
+    ads = SimulatedAdsSettings::Game(options.seed);
+    ads->Apply(options.ads);
+  }
+  Scenario scenario(options.seed, run->setup->services(), ads);
   LevelManager& level = scenario.level();
   std::string error;
   PlayReport report;
@@ -291,6 +297,9 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
     }
     report.stored = StoredValues(level.world().store().file(), run->number);
   }
+  // ad networks
+  report.withAds = ads.has_value();
+  report.adsShown = scenario.adsShown();
   PrintPlayReport(level, report, out);
   const Store& store = level.world().store();
   if (const std::string notice = SaveProblemNotice::Text(store); !notice.empty()) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "app/SimulatedAds.h"
+
 namespace m3 {
 
 namespace {
@@ -90,6 +92,11 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
       if (!hasValue) return "--until needs 'end'";
       if (args[++i] != "end") return "--until takes only 'end', not '" + args[i] + "'";
       options.untilEnd = true;
+    } else if (arg == "--ads") {  // ad networks
+      if (!hasValue) return "--ads needs the networks' settings, like admob:fill=1;fb:fill=0";
+      if (const std::string error = SimulatedAdsSettings{}.Apply(args[++i]); !error.empty())
+        return "--ads: " + error;
+      options.ads = args[i];
     } else if (arg == "--level-file") {
       if (!hasValue) return "--level-file needs a file";
       options.levelFile = args[++i];

@@ -43,6 +43,8 @@ struct PlayOptions {
   // shops and the offer to continue: each offer is paid with gems while they last.
   bool continueOffer = false;
   CommonOptions common;  // --data-dir, --assets and --log
+  // ad networks: --ads SPEC, checked when parsed; empty for networks that never fill
+  std::string ads;
 };
 
 // The words after "play"; an empty result when they make a valid command, else the reason.

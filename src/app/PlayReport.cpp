@@ -120,6 +120,26 @@ void PrintBalances(const PlayReport& report, std::ostream& out) {
   out << "]";
 }
 
+// ad networks: {"admob": {"interstitial": 1}, "fb": {}}
+void PrintAdsShown(const std::map<std::string, std::map<std::string, int>>& shown,
+                   std::ostream& out) {
+  out << ",\n  \"adsShown\": {";
+  bool firstNetwork = true;
+  for (const char* network : {"admob", "fb"}) {
+    out << (firstNetwork ? "" : ", ") << Quoted(network) << ": {";
+    firstNetwork = false;
+    if (const auto found = shown.find(network); found != shown.end()) {
+      bool first = true;
+      for (const auto& [kind, count] : found->second) {
+        out << (first ? "" : ", ") << Quoted(kind) << ": " << count;
+        first = false;
+      }
+    }
+    out << "}";
+  }
+  out << "}";
+}
+
 // boosts: the pre-level picks, the boost presses and taps, and the stored count of every boost
 void PrintBoosts(const LevelManager& level, const PlayReport& report, std::ostream& out) {
   if (!report.preBoosts.empty()) {
@@ -185,6 +205,8 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   PrintBalances(report, out);
   // boosts
   PrintBoosts(level, report, out);
+  // ad networks
+  if (report.withAds) PrintAdsShown(report.adsShown, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,6 +40,9 @@ struct PlayReport {
   bool withBoosts = false;
   std::vector<BoostOutcome> boosts;
   std::vector<TapOutcome> taps;
+  // ad networks: the ads put on the screen, by network and kind, with --ads
+  bool withAds = false;
+  std::map<std::string, std::map<std::string, int>> adsShown;
 };
 
 // The report as JSON (the format is in the README).

@@ -142,9 +142,15 @@ float EnergyFill(const LevelManager& level) {
   return level.Energy ? level.Energy->fillAmount() : 0;
 }
 
-Scenario::Scenario(uint64_t seed, Services services) : runtime_(seed, services) {
+Scenario::Scenario(uint64_t seed, Services services, std::optional<SimulatedAdsSettings> ads)
+    : runtime_(seed, services) {
+  // ad networks
+  ads_ = std::make_unique<SimulatedAds>(runtime_.world(),
+                                        ads.value_or(SimulatedAdsSettings::NeverFill(seed)));
+  ads_->Attach();
   SizeArtKit(sprites_, kPieceSize);
   level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
+  WatchAds();  // ad networks
 }
 
 int Scenario::reshuffles() const {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/PlayOptions.h"
+#include "app/SimulatedAds.h"
 #include "backend/headless/HeadlessRuntime.h"
 #include "platform/render/Sprite.h"
 
@@ -75,8 +78,9 @@ float EnergyFill(const LevelManager& level);
 // drags through the input step and the drag step, each move run until the board settles.
 class Scenario {
  public:
-  // `services` give the level its progress store and the level files.
-  Scenario(uint64_t seed, Services services);
+  // `services` give the level its progress store and the level files; the ad networks of our own
+  // never fill unless `ads` says otherwise.
+  Scenario(uint64_t seed, Services services, std::optional<SimulatedAdsSettings> ads = {});
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -149,6 +153,16 @@ class Scenario {
   bool CloseBoostShop();
 
   HeadlessRuntime runtime_;
+  // ad networks: the house ads are closed as a player in a hurry would, an interstitial as soon as
+  // its close button shows and a rewarded video once it has run to its end
+  std::unique_ptr<SimulatedAds> ads_;
+  void WatchAds();
+
+ public:
+  // ad networks: the ads put on the screen, by network and kind
+  const std::map<std::string, std::map<std::string, int>>& adsShown();
+
+ private:
   SpriteLibrary sprites_;
   LevelManager* level_ = nullptr;
   int refusedSearchMoves_ = 0;

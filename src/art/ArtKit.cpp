@@ -104,6 +104,9 @@ std::vector<std::string> AllSprites() {
   for (int type = 0; type < kBoostIcons; ++type)
     names.push_back(BoostSprite(type));
   names.push_back(kBoostBar);
+  // ad networks
+  names.push_back(kHouseAdPoster);
+  names.push_back(kHouseAdClose);
   return names;
 }
 
@@ -129,6 +132,8 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddShops(jobs, pieceSize);
   // boosts
   art::AddBoosts(jobs, pieceSize);
+  // ad networks
+  art::AddHouseAds(jobs, pieceSize);
   return jobs;
 }
 

@@ -134,6 +134,10 @@ inline constexpr const char* kCountdownBanner = "ui_countdown_banner";
 inline constexpr int kBoostIcons = 8;
 std::string BoostSprite(int type);
 inline constexpr const char* kBoostBar = "ui_boost_bar";
+// ad networks: the house ads' poster (painted once shown) and their round close button, for the
+// interface canvas.
+inline constexpr const char* kHouseAdPoster = "ui_house_ad_poster";
+inline constexpr const char* kHouseAdClose = "ui_house_ad_close";
 
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();

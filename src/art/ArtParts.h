@@ -84,5 +84,7 @@ void AddEnergy(SpriteJobs& jobs, int pieceSize);
 // shops and the offer to continue
 void AddShops(SpriteJobs& jobs, int pieceSize);
 void AddBoosts(SpriteJobs& jobs, int pieceSize);
+// ad networks
+void AddHouseAds(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -19,6 +19,7 @@
 #include "progress/PurchaseLedger.h"
 #include "scene/AdControllerObject.h"
 #include "scene/DailyRewardsWindow.h"
+#include "scene/HouseAds.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
 #include "scene/MapInterface.h"
@@ -116,6 +117,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   map.onLevelSelected.AddListener([](int number) {
     if (InitScript::Instance) InitScript::Instance->OnLevelClicked(number);
   });
+  // ad networks: what our own networks show, above everything
+  world.CreateObject(HouseAds::kName).AddComponent<HouseAds>(sprites);
   BuildDailyRewardsWindow(world, sprites, &levelsMap).onClaimPrize.AddListener([](int day) {
     if (InitScript::Instance) InitScript::Instance->OnClaimPrizeDailyRewards(day);
   });

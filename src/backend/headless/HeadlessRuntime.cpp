@@ -14,7 +14,10 @@ Services WithAudio(Services services, AudioOutput& audio) {
 }  // namespace
 
 HeadlessRuntime::HeadlessRuntime(uint64_t seed, Services services)
-    : world_(seed, WithAudio(services, audio_)) {}
+    : world_(seed, WithAudio(services, audio_)) {
+  // Services answering from threads of their own then answer at the same frame on every run.
+  world_.mainThread().SetWaitForPromises(true);
+}
 
 void HeadlessRuntime::RunFrames(int count) {
   for (int i = 0; i < count; ++i)

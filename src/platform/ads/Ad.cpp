@@ -23,10 +23,12 @@ void Ad::Destroy() {
   Dispose();
 }
 
-void Ad::Report(uint64_t ticket, AdEvent event) {
-  queue_.Post([ad = weak_from_this(), ticket, event = std::move(event)] {
-    if (const std::shared_ptr<Ad> live = ad.lock()) live->Deliver(ticket, event);
-  });
+void Ad::Report(uint64_t ticket, AdEvent event, double realTime) {
+  queue_.Post(
+      [ad = weak_from_this(), ticket, event = std::move(event)] {
+        if (const std::shared_ptr<Ad> live = ad.lock()) live->Deliver(ticket, event);
+      },
+      realTime);
 }
 
 void Ad::Deliver(uint64_t ticket, const AdEvent& event) {

@@ -35,8 +35,9 @@ class Ad : public std::enable_shared_from_this<Ad> {
   void Load(const AdRequest& request);
   void Destroy();
 
-  // Any thread, on an ad the caller keeps alive: the answer to the load or show of that ticket.
-  void Report(uint64_t ticket, AdEvent event);
+  // Any thread, on an ad the caller keeps alive: the answer to the load or show of that ticket,
+  // delivered at the first frame at or after realTime (the world's unscaled time).
+  void Report(uint64_t ticket, AdEvent event, double realTime = 0);
 
  protected:
   Ad(MainThreadQueue& queue, std::string unitId) : queue_(queue), unitId_(std::move(unitId)) {}

@@ -7,6 +7,8 @@
 
 namespace m3 {
 
+class AdPresenter;
+
 // One ad network's client: it makes the ads of each kind. A network without a kind gives null.
 class AdNetwork {
  public:
@@ -21,6 +23,11 @@ class AdNetwork {
   virtual std::shared_ptr<RewardedVideoAd> RewardedVideo() = 0;
   // The height of the screen in the network's points, where it places a banner at the bottom.
   virtual float ScreenHeight() const = 0;
+
+  // Where a network of our own shows its ads: the scene sets it, and takes it back when it goes
+  // (only if it is still the one set). A network that draws its own ads ignores both.
+  virtual void SetPresenter(AdPresenter* /*presenter*/) {}
+  virtual void RemovePresenter(AdPresenter* /*presenter*/) {}
 };
 
 // The two networks the game uses; either may be missing (a build without it).

@@ -17,6 +17,13 @@ AdScene::AdScene(std::string_view levelFile)
   scene_.test().RunFrames(1);
 }
 
+AdScene::~AdScene() {
+  Services services = world().services();
+  services.ads = nullptr;
+  services.device = nullptr;
+  world().SetServices(services);
+}
+
 const ScriptedAdNetwork::Made& AdScene::Last(ScriptedAdNetwork& network, const std::string& unit) {
   const ScriptedAdNetwork::Made* made = network.Last(unit);
   EXPECT_NE(made, nullptr) << unit;

@@ -18,6 +18,8 @@ namespace m3::test {
 class AdScene {
  public:
   explicit AdScene(std::string_view levelFile = TestGameScene::MovesLevel(10));
+  // The networks and the device go before the world: it must not reach them as it ends.
+  ~AdScene();
 
   TestGameScene& scene() { return scene_; }
   World& world() { return scene_.world(); }

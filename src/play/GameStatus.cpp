@@ -37,6 +37,7 @@ void LevelManager::gameStatus(GameState value) {
     case GameState::PrepareGame:
       if (MusicBase::Instance) MusicBase::Instance->Stop();
       PrepareGame();
+      ReportLevelStart();
       if (MusicBase::Instance)
         MusicBase::Instance->PlayLoop(isBossLevel ? kBossMusic : kLevelMusic);
       break;
@@ -52,6 +53,7 @@ void LevelManager::gameStatus(GameState value) {
       showHintInstruction();
       break;
     case GameState::GameOver:
+      ReportLevelResult(false);
       ShowFailScreen();
       break;
     case GameState::Pause:
@@ -62,6 +64,7 @@ void LevelManager::gameStatus(GameState value) {
       StartRoutine(PreWinAnimationsCor());
       break;
     case GameState::Win:
+      ReportLevelResult(true);
       ShowWinScreen();
       break;
     case GameState::WaitForPopup:

@@ -17,6 +17,7 @@
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
 #include "progress/PurchaseLedger.h"
+#include "scene/AnalyticsSender.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
@@ -91,6 +92,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   cameraObject.SetTag(Camera::kMainCameraTag);
   cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
 
+  // analytics: made first, so it is the sender by the time the others start and report
+  AddAnalytics(world);
   LevelManager& controller = CreateLevelController(world, sprites, &cameraObject);
   controller.developerKeys = settings.developerKeys;
   GameObject& levelsMap = world.CreateObject("LevelsMap");

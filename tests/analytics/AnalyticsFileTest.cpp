@@ -41,7 +41,8 @@ class AnalyticsJsonValueTest : public ::testing::TestWithParam<JsonCase> {};
 TEST_P(AnalyticsJsonValueTest, WritesTheValueAsValidJson) {
   const AnalyticsEvent event{.name = "E", .keys = {{"k", GetParam().value}}};
   EXPECT_EQ(AnalyticsJsonLine(event, "s"), std::string("{\"event\":\"E\",\"keys\":{\"k\":") +
-                                               GetParam().json + "},\"session\":\"s\",\"time\":0}");
+                                               GetParam().json +
+                                               "},\"session\":\"s\",\"time\":0.000}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +69,7 @@ TEST(AnalyticsJsonTest, KeepsTheKeysInOrderWithTheLevelSessionAndTime) {
                              .time = 12.5};
   EXPECT_EQ(AnalyticsJsonLine(event, "play-seed-1"),
             R"({"event":"LevelComplete","keys":{"number":7,"score":300},"level":7,)"
-            R"("session":"play-seed-1","time":12.5})");
+            R"("session":"play-seed-1","time":12.500})");
 }
 
 TEST(AnalyticsFileTest, AppendsOneLinePerEventInOrder) {

@@ -114,8 +114,8 @@ std::string AnalyticsJsonLine(const AnalyticsEvent& event, std::string_view sess
   if (event.level) line += fmt::format(",\"level\":{}", *event.level);
   line += ",\"session\":";
   AppendJsonString(line, session);
-  line += ",\"time\":";
-  AppendValue(line, event.time);
+  // Milliseconds are as fine as a frame; more digits would only be noise.
+  line += fmt::format(",\"time\":{:.3f}", std::isfinite(event.time) ? event.time : 0.0);
   line += '}';
   return line;
 }

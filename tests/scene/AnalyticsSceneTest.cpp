@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsIntegration.h"
 #include "backend/headless/RecordingAnalytics.h"
 #include "backend/headless/ScriptedPurchases.h"
+#include "menus/GUIEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -88,6 +89,29 @@ TEST_F(AnalyticsSceneTest, ACreditedPurchaseIsReportedOnceHoweverOftenItsComplet
   EXPECT_EQ(
       credited[0].keys,
       (AnalyticsKeys{{"order", order}, {"product", std::string("Pack2")}, {"gems", int64_t{25}}}));
+}
+
+TEST_F(AnalyticsSceneTest, TheSettingsSwitchTurnsAnalyticsOffAndOnAndKeepsTheChoice) {
+  GUIEvents::instance->Settings();
+  GameObject* settings = scene_->Popup("Settings");
+  ASSERT_NE(settings, nullptr);
+  GameObject* button = settings->FindChild("Image/Analytics");
+  GameObject* off = settings->FindChild("Image/Analytics/AnalyticsOff");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(off, nullptr);
+  EXPECT_FALSE(off->activeSelf());
+
+  test::TestGameScene::Click(button);
+  EXPECT_TRUE(off->activeSelf());
+  EXPECT_EQ(store_.Reopen().GetInt(AnalyticsIntegration::kOnKey, -1), 0);
+  AnalyticsIntegration::instance->LevelStart(4);
+  EXPECT_TRUE(analytics_.events().empty());
+
+  test::TestGameScene::Click(button);
+  EXPECT_FALSE(off->activeSelf());
+  EXPECT_EQ(store_.store().GetInt(AnalyticsIntegration::kOnKey, -1), 1);
+  AnalyticsIntegration::instance->LevelStart(4);
+  EXPECT_EQ(analytics_.events().size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,15 @@ void AnalyticsIntegration::Start() {
 }
 
 bool AnalyticsIntegration::enabled() const {
-  return world().store().GetInt(kOnKey, 1) != 0;
+  if (!enabled_) enabled_ = world().store().GetInt(kOnKey, 1) != 0;
+  return *enabled_;
+}
+
+void AnalyticsIntegration::SetEnabled(bool on) {
+  enabled_ = on;
+  Store& store = world().store();
+  store.SetInt(kOnKey, on ? 1 : 0);
+  store.Save();
 }
 
 void AnalyticsIntegration::Send(std::string name, AnalyticsKeys keys, std::string_view logLine,

@@ -23,8 +23,8 @@ enum class AnalyticsNetwork { admob, fb };
 enum class AnalyticsReward { lives, gems, goOn, coins };
 
 // The sender of the game's analytics events, one for the run. Events go to the world's analytics
-// service; with the stored "AnalyticsOn" at 0 nothing is sent. Each event is counted under the
-// level given, else under the level open now (`currentLevel`, given by the scene).
+// service; with the stored "AnalyticsOn" at 0 (SetEnabled) nothing is sent. Each event is counted
+// under the level given, else under the level open now (`currentLevel`, given by the scene).
 class AnalyticsIntegration : public Component {
  public:
   static constexpr const char* kOnKey = "AnalyticsOn";
@@ -59,8 +59,9 @@ class AnalyticsIntegration : public Component {
   static std::string_view Name(AnalyticsNetwork network);
   static std::string_view Name(AnalyticsReward what);
 
-  // Whether the stored setting lets events out.
+  // The stored setting: read once, then kept here, so a send costs no store read.
   bool enabled() const;
+  void SetEnabled(bool on);
 
  protected:
   // Before the first frame: the first sender is kept across scene loads, later ones go.
@@ -69,6 +70,8 @@ class AnalyticsIntegration : public Component {
  private:
   void Send(std::string name, AnalyticsKeys keys, std::string_view logLine,
             std::optional<int> level);
+
+  mutable std::optional<bool> enabled_;
 };
 
 }  // namespace m3

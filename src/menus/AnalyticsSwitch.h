@@ -7,8 +7,8 @@ namespace m3 {
 
 class GameObject;
 
-// The settings menu's analytics switch: it turns the stored setting on and off, and its "off"
-// marker shows while analytics are off.
+// The settings menu's analytics switch: it turns the sender's stored setting on and off, and its
+// "off" marker shows while analytics are off.
 class AnalyticsSwitch : public Component {
  public:
   Ref<GameObject> offMarker;

@@ -139,14 +139,30 @@ TEST_F(AnalyticsIntegrationTest, StampsEventsWithTheGamesClock) {
   EXPECT_GT(analytics_.events()[0].time, 2.4);
 }
 
-TEST_F(AnalyticsIntegrationTest, TheStoredSettingOffSendsNothing) {
-  store_.store().SetInt(AnalyticsIntegration::kOnKey, 0);
+TEST_F(AnalyticsIntegrationTest, TurnedOffItSendsNothingAndTheNextStartKeepsItOff) {
+  sender_->SetEnabled(false);
   sender_->LevelComplete(1, 100);
   sender_->RateUS("1");
   EXPECT_TRUE(analytics_.events().empty());
-  store_.store().SetInt(AnalyticsIntegration::kOnKey, 1);
+  EXPECT_EQ(store_.Reopen().GetInt(AnalyticsIntegration::kOnKey, -1), 0);
+  sender_->SetEnabled(true);
   sender_->LevelComplete(1, 100);
   EXPECT_EQ(analytics_.events().size(), 1u);
+}
+
+TEST(AnalyticsSettingTest, ASenderStartsFromTheStoredSetting) {
+  for (const bool on : {false, true}) {
+    test::FreshStore store;
+    store.store().SetInt(AnalyticsIntegration::kOnKey, on ? 1 : 0);
+    RecordingAnalytics analytics;
+    test::TestWorld world(test::TestWorld::kSeed,
+                          {.store = &store.store(), .analytics = &analytics});
+    auto& sender = world.Create("Analytics").AddComponent<AnalyticsIntegration>();
+    world.RunFrames(1);
+    sender.LevelStart(2);
+    EXPECT_EQ(analytics.events().size(), on ? 1u : 0u) << on;
+    AnalyticsIntegration::instance = nullptr;
+  }
 }
 
 TEST_F(AnalyticsIntegrationTest, ALaterSenderDestroysItselfAndTheFirstStaysAcrossSceneLoads) {

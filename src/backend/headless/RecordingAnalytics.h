@@ -15,7 +15,6 @@ class RecordingAnalytics : public AnalyticsService {
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   // The events of one name, in the order sent.
   std::vector<AnalyticsEvent> Named(std::string_view name) const;
-  void Clear() { events_.clear(); }
 
  private:
   std::vector<AnalyticsEvent> events_;

@@ -36,21 +36,7 @@ size_t Utf8SequenceLength(std::string_view text) {
   return length;
 }
 
-void AppendValue(std::string& out, const AnalyticsValue& value) {
-  if (const auto* integer = std::get_if<int64_t>(&value)) {
-    out += fmt::format("{}", *integer);
-  } else if (const auto* real = std::get_if<double>(&value)) {
-    // JSON has no infinities nor NaN.
-    out += std::isfinite(*real) ? fmt::format("{}", *real) : "null";
-  } else if (const auto* text = std::get_if<std::string>(&value)) {
-    AppendJsonString(out, *text);
-  } else {
-    out += std::get<bool>(value) ? "true" : "false";
-  }
-}
-
-}  // namespace
-
+// `text` as a JSON string, quotes included.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   size_t i = 0;
@@ -99,6 +85,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
   }
   out += '"';
 }
+
+void AppendValue(std::string& out, const AnalyticsValue& value) {
+  if (const auto* integer = std::get_if<int64_t>(&value)) {
+    out += fmt::format("{}", *integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    // JSON has no infinities nor NaN.
+    out += std::isfinite(*real) ? fmt::format("{}", *real) : "null";
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    AppendJsonString(out, *text);
+  } else {
+    out += std::get<bool>(value) ? "true" : "false";
+  }
+}
+
+}  // namespace
 
 std::string AnalyticsJsonLine(const AnalyticsEvent& event, std::string_view session) {
   std::string line = "{\"event\":";

@@ -13,7 +13,4 @@ namespace m3 {
 // that are not UTF-8 become U+FFFD.
 std::string AnalyticsJsonLine(const AnalyticsEvent& event, std::string_view session);
 
-// Appends `text` as a JSON string, quotes included.
-void AppendJsonString(std::string& out, std::string_view text);
-
 }  // namespace m3

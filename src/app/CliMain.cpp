@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/AnalyticsCommand.h"
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
@@ -19,6 +20,10 @@ void PrintUsage(std::ostream& out) {
          "       [--until end] [--check-invariants] [--dump]\n"
          "                         play the level headless and print a JSON report;\n"
          "                         with --until end play on until it is won or lost\n"
+         "  analytics FILE|FOLDER... [--json]\n"
+         "                         a funnel per level from analytics files (a folder: its\n"
+         "                         analytics files, oldest first): started, won, lost,\n"
+         "                         mean attempts to a win, ads shown, rewards granted\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -33,6 +38,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> operands(arguments.begin() + 1, arguments.end());
     if (command == "check") return m3::RunLevelCheck(operands, std::cout, std::cerr);
     if (command == "play") return m3::RunPlay(operands, argv[0], std::cout, std::cerr);
+    // analytics
+    if (command == "analytics") return m3::RunAnalytics(operands, std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

@@ -156,6 +156,11 @@ std::vector<StoredValue> StoredValues(const std::filesystem::path& file, int lev
   return values;
 }
 
+// analytics: a run's lines are the same on every run of the same seed
+std::string PlaySession(const PlayOptions& options) {
+  return fmt::format("play-seed-{}", options.seed);
+}
+
 struct LevelRun {
   std::unique_ptr<ProgramSetup> setup;
   int number = 1;
@@ -171,7 +176,7 @@ std::optional<LevelRun> OpenLevel(const PlayOptions& options, const char* argv0,
   LevelRun run;
   if (options.level) {
     run.number = *options.level;
-    run.setup = ProgramSetup::Open(common, argv0, err);
+    run.setup = ProgramSetup::Open(common, argv0, err, PlaySession(options));
     if (!run.setup) return std::nullopt;
     const auto path = run.setup->assets() / "Levels" / (std::to_string(run.number) + ".txt");
     if (!ReadLevel(path.string(), err)) return std::nullopt;
@@ -187,7 +192,7 @@ std::optional<LevelRun> OpenLevel(const PlayOptions& options, const char* argv0,
     err << "play: cannot copy the level into " << common.assets->string() << '\n';
     return std::nullopt;
   }
-  run.setup = ProgramSetup::Open(common, argv0, err);
+  run.setup = ProgramSetup::Open(common, argv0, err, PlaySession(options));
   if (!run.setup) return std::nullopt;
   return run;
 }

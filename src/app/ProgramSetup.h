@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "platform/analytics/AnalyticsFile.h"
 
 namespace m3 {
 
@@ -21,9 +22,11 @@ class ProgramSetup {
   static constexpr const char* kVersion = "0.1.0";
   static constexpr const char* kStoreFile = "progress.db";
 
-  // Reports what went wrong on errors and returns null.
+  // Reports what went wrong on errors and returns null. The analytics file of the data folder
+  // names its lines with `analyticsSession`, else with the time of the start (UTC).
   static std::unique_ptr<ProgramSetup> Open(const CommonOptions& options, const char* argv0,
-                                            std::ostream& errors);
+                                            std::ostream& errors,
+                                            std::optional<std::string> analyticsSession = {});
   ~ProgramSetup();
 
   Services services();
@@ -31,13 +34,15 @@ class ProgramSetup {
 
  private:
   ProgramSetup(const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-               bool log);
+               bool log, std::string analyticsSession);
 
   RecordingShell shell_;
   Store store_;
   Resources resources_;
   Device device_;
   int logSink_ = 0;
+  // analytics
+  AnalyticsFile analytics_;
 };
 
 }  // namespace m3

@@ -71,6 +71,9 @@ inline constexpr const char* kSoundSwitch = "Sound";
 inline constexpr const char* kSoundOffMarker = "SoundOff";
 inline constexpr const char* kMusicSwitch = "Music";
 inline constexpr const char* kMusicOffMarker = "MusicOff";
+// analytics: the settings menu's switch
+inline constexpr const char* kAnalyticsSwitch = "Analytics";
+inline constexpr const char* kAnalyticsOffMarker = "AnalyticsOff";
 inline constexpr const char* kNextButton = "Next";
 inline constexpr const char* kAgainButton = "Again";
 inline constexpr const char* kGiveUpButton = "GiveUp";

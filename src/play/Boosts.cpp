@@ -23,8 +23,9 @@ constexpr int kExtraSeconds = 30;
 // Over the pieces.
 constexpr int kBoostEffectOrder = 4;
 
-void Spend(BoostType type) {
+void Spend(BoostType type, int& boostsUsed) {
   if (InitScript::Instance) InitScript::Instance->SpendBoost(type);
+  ++boostsUsed;
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ BoostType LevelManager::ActivatedBoostType() const {
 
 void LevelManager::ActivatedBoost(BoostIcon* value) {
   if (!value) {
-    if (activatedBoost && GameStatus == GameState::Playing) Spend(activatedBoost->type);
+    if (activatedBoost && GameStatus == GameState::Playing) Spend(activatedBoost->type, boostsUsed);
     UnLockBoosts();
   }
   activatedBoost = value;
@@ -72,17 +73,17 @@ void LevelManager::SetPreBoosts() {
     }
   };
   if (BoostPackage > 0) {
-    Spend(BoostType::Packages);
+    Spend(BoostType::Packages, boostsUsed);
     turn(BoostPackage, [] { return ItemsTypes::PACKAGE; });
     BoostPackage = 0;
   }
   if (BoostColorfullBomb > 0) {
-    Spend(BoostType::Colorful_bomb);
+    Spend(BoostType::Colorful_bomb, boostsUsed);
     turn(BoostColorfullBomb, [] { return ItemsTypes::BOMB; });
     BoostColorfullBomb = 0;
   }
   if (BoostStriped > 0) {
-    Spend(BoostType::Stripes);
+    Spend(BoostType::Stripes, boostsUsed);
     turn(BoostStriped, [&world] {
       return world.random().Range(0, 2) == 0 ? ItemsTypes::VERTICAL_STRIPPED
                                              : ItemsTypes::HORIZONTAL_STRIPPED;

@@ -39,6 +39,7 @@ void LevelManager::gameStatus(GameState value) {
     case GameState::PrepareGame:
       if (MusicBase::Instance) MusicBase::Instance->Stop();
       PrepareGame();
+      ReportLevelStart();
       if (MusicBase::Instance)
         MusicBase::Instance->PlayLoop(isBossLevel ? kBossMusic : kLevelMusic);
       break;
@@ -54,6 +55,7 @@ void LevelManager::gameStatus(GameState value) {
       showHintInstruction();
       break;
     case GameState::GameOver:
+      ReportLevelResult(false);
       ShowFailScreen();
       break;
     case GameState::Pause:
@@ -64,6 +66,7 @@ void LevelManager::gameStatus(GameState value) {
       StartRoutine(PreWinAnimationsCor());
       break;
     case GameState::Win:
+      ReportLevelResult(true);
       ShowWinScreen();
       break;
     case GameState::WaitForPopup:

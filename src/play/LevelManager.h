@@ -121,6 +121,14 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   bool HandArmed() const override { return ActivatedBoostType() == BoostType::Hand; }
   void ReleaseHand() override { ActivatedBoost(nullptr); }
 
+  // ---- Analytics (play/) ----
+
+  // Boosts spent in the attempt under way, pre-level ones included.
+  int boostsUsed = 0;
+  // The attempt's start and its result, to the analytics sender.
+  void ReportLevelStart();
+  void ReportLevelResult(bool won);
+
   // ---- Level state (play/) ----
 
   // Screen fitting: the map and level roots, the map background, the parent of the animated

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
+#include "analytics/AnalyticsIntegration.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
@@ -104,6 +106,8 @@ void InitScript::PurchaseSucceded() {
 
 void InitScript::ShowRate() {
   SetShown(rate, true);
+  if (AnalyticsIntegration::instance)
+    AnalyticsIntegration::instance->RateUS(std::to_string(world().store().GetInt("OpenLevel")));
 }
 
 void InitScript::ShowRewardScreen() {

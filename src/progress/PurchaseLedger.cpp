@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AnalyticsIntegration.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -99,6 +100,9 @@ void PurchaseLedger::OnOutcome(const std::string& orderId, PurchaseOutcome outco
     InitScript* progress = InitScript::Instance.get();
     if (!progress) return;
     Log::Write(fmt::format("Purchase {} completed", orderId));
+    if (AnalyticsIntegration::instance)
+      AnalyticsIntegration::instance->PurchaseCredited(
+          orderId, world().store().GetString(kProductKey), world().store().GetInt(kGemsKey));
     ClearPending();
     // Its save carries the cleared order too.
     progress->PurchaseSucceded();

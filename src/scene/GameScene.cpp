@@ -18,6 +18,7 @@
 #include "progress/InitScript.h"
 #include "progress/PurchaseLedger.h"
 #include "scene/AdControllerObject.h"
+#include "scene/AnalyticsSender.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/HouseAds.h"
 #include "scene/LevelController.h"
@@ -93,6 +94,8 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   cameraObject.SetTag(Camera::kMainCameraTag);
   cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
 
+  // analytics: made first, so it is the sender by the time the others start and report
+  AddAnalytics(world);
   LevelManager& controller = CreateLevelController(world, sprites, &cameraObject);
   controller.developerKeys = settings.developerKeys;
   GameObject& levelsMap = world.CreateObject("LevelsMap");

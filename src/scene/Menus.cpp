@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "scene/AnalyticsSettings.h"
 #include "scene/BoostBar.h"
 #include "scene/PopupParts.h"
 #include "scene/TutorialPopup.h"
@@ -98,6 +99,8 @@ void AddSettings(World& world, const SpriteLibrary& sprites, GameObject& canvas)
   GameObject& menu = AddPopup(world, kSettingsMenu, canvas, size, PopupShow::Stays);
   GameObject& image = AddMenuPanel(world, sprites, menu, "Headline", "Settings", size);
   AddSwitches(world, sprites, menu, image, 60);
+  // analytics
+  AddAnalyticsSwitch(world, sprites, image, {0, -85});
   AddPopupButton(world, sprites, menu, image, "Close", {0, -size.y / 2 + 120}, "Close",
                  kCloseMenuOperation);
 }

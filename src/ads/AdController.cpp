@@ -92,7 +92,7 @@ void AdController::ShowAdmobInterstitial() {
     interstitialAdMob->Show();
     // Coming back from it shows no second one, which the reload might already have ready.
     noAdResume = true;
-    tally.CountShown(ShownAdKind::interstitial, AdSource::admob);
+    ReportShown(AnalyticsAd::interstitial, AnalyticsNetwork::admob);
   } catch (const std::exception&) {
   }
 }
@@ -137,7 +137,7 @@ void AdController::LoadAdmodBanner() {
     bannerViewAdmob->callbacks.loaded = [this, banner] {
       if (const std::shared_ptr<BannerAd> live = banner.lock()) {
         live->Show();
-        tally.CountShown(ShownAdKind::banner, AdSource::admob);
+        ReportShown(AnalyticsAd::banner, AnalyticsNetwork::admob);
       }
     };
     bannerViewAdmob->callbacks.failedToLoad = [](const std::string& message) {
@@ -197,7 +197,7 @@ void AdController::showNativeAdmob() {
   if (!nativeExpressAdView) return;
   try {
     nativeExpressAdView->Show();
-    tally.CountShown(ShownAdKind::native, AdSource::admob);
+    ReportShown(AnalyticsAd::native, AnalyticsNetwork::admob);
   } catch (const std::exception&) {
     Log::Write("Catch - showNativeAdmob");
   }

@@ -50,6 +50,8 @@ class AdController : public Component {
 
   // What this run showed and paid.
   AdTally tally;
+  // Set while the level's end asks for its interstitial, so its report names the moment.
+  bool showingLevelEndAd = false;
 
   // ---- AdMob ----
   void loadAdmobInterstitial();
@@ -80,7 +82,10 @@ class AdController : public Component {
   // (which falls back to AdMob), else AdMob.
   void ShowNetworkRewardedAd();
   // Counts a grant of the progress controller's current reward.
-  void CountRewardGranted(AdSource source);
+  void CountRewardGranted(AnalyticsNetwork source);
+  // Every ad that reached the screen and every reward paid: counted and reported to analytics.
+  void ReportShown(AnalyticsAd kind, AnalyticsNetwork network);
+  void ReportGranted(AnalyticsReward what, AnalyticsNetwork network, int amount);
 
   // The networks the world offers; null when the build has none.
   AdNetwork* admob() const;
@@ -102,6 +107,6 @@ class AdController : public Component {
   uint64_t failOverSerial_ = 0;
 };
 
-RewardKind RewardKindOf(RewardedAdsType reward);
+AnalyticsReward RewardKindOf(RewardedAdsType reward);
 
 }  // namespace m3

@@ -17,16 +17,16 @@ constexpr double kFlagsAfterReturn = 2;
 
 }  // namespace
 
-RewardKind RewardKindOf(RewardedAdsType reward) {
+AnalyticsReward RewardKindOf(RewardedAdsType reward) {
   switch (reward) {
     case RewardedAdsType::GetLifes:
-      return RewardKind::lives;
+      return AnalyticsReward::lives;
     case RewardedAdsType::GetGems:
-      return RewardKind::gems;
+      return AnalyticsReward::gems;
     case RewardedAdsType::GetGoOn:
-      return RewardKind::goOn;
+      return AnalyticsReward::goOn;
   }
-  return RewardKind::gems;
+  return AnalyticsReward::gems;
 }
 
 void AdController::RequestRewardBasedVideo() {
@@ -72,7 +72,7 @@ void AdController::showRewardVideo() {
   if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
     Log::Write("Admob - showRewardVideo");
     rewardBasedVideo->Show();
-    tally.CountShown(ShownAdKind::rewarded, AdSource::admob);
+    ReportShown(AnalyticsAd::rewarded, AnalyticsNetwork::admob);
     return;
   }
   Log::Write("Admob - not loaded video");
@@ -89,15 +89,39 @@ void AdController::ShowNetworkRewardedAd() {
     showRewardVideo();
 }
 
-void AdController::CountRewardGranted(AdSource source) {
-  if (InitScript::Instance)
-    tally.CountGranted(RewardKindOf(InitScript::Instance->currentReward), source);
+void AdController::CountRewardGranted(AnalyticsNetwork source) {
+  const InitScript* progress = InitScript::Instance.get();
+  if (!progress) return;
+  const AnalyticsReward what = RewardKindOf(progress->currentReward);
+  ReportGranted(what, source, what == AnalyticsReward::gems ? progress->rewardedGems : 1);
+}
+
+void AdController::ReportShown(AnalyticsAd kind, AnalyticsNetwork network) {
+  tally.CountShown(kind, network);
+  AnalyticsIntegration* analytics = AnalyticsIntegration::instance.get();
+  if (!analytics) return;
+  analytics->AdShown(kind, network, std::nullopt);
+  const std::string name(AnalyticsIntegration::Name(network));
+  if (kind == AnalyticsAd::rewarded) {
+    if (fromBooster)
+      analytics->BoosteAdShowing(coinReward, name);
+    else
+      analytics->RewardAdshowing(name);
+  } else if (kind == AnalyticsAd::interstitial && showingLevelEndAd) {
+    analytics->AfterLevelAd(name);
+  }
+}
+
+void AdController::ReportGranted(AnalyticsReward what, AnalyticsNetwork network, int amount) {
+  tally.CountGranted(what, network);
+  if (AnalyticsIntegration* analytics = AnalyticsIntegration::instance.get())
+    analytics->RewardGranted(what, amount, network, std::nullopt);
 }
 
 void AdController::CheckReward() {
   Log::Write("Admob - CheckRewardinside ");
   if (InitScript* progress = InitScript::Instance.get()) {
-    CountRewardGranted(AdSource::admob);
+    CountRewardGranted(AnalyticsNetwork::admob);
     progress->CheckRewardedAds();
   }
   buildRewardVideo();
@@ -105,7 +129,7 @@ void AdController::CheckReward() {
 
 void AdController::CheckForReward() {
   if (InitScript* progress = InitScript::Instance.get()) {
-    tally.CountGranted(RewardKind::coins, AdSource::admob);
+    ReportGranted(AnalyticsReward::coins, AnalyticsNetwork::admob, coinReward);
     progress->AddCoins(coinReward);
   }
   buildRewardVideo();
@@ -114,7 +138,7 @@ void AdController::CheckForReward() {
 void AdController::GiveFailOverReward() {
   Log::Write("Admob - give fail over reward ");
   if (InitScript* progress = InitScript::Instance.get()) {
-    CountRewardGranted(AdSource::admob);
+    CountRewardGranted(AnalyticsNetwork::admob);
     progress->CheckRewardedAds();
   }
   isFailedRewardVideo = false;

@@ -2,33 +2,29 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+
+#include "analytics/AnalyticsIntegration.h"
 
 namespace m3 {
-
-// Which network an ad came from.
-enum class AdSource { admob, fb };
-// What a shown ad was.
-enum class ShownAdKind { interstitial, rewarded, banner, native };
-// What a rewarded ad paid.
-enum class RewardKind { lives, gems, goOn, coins };
-
-std::string_view AdSourceName(AdSource source);
-std::string_view ShownAdKindName(ShownAdKind kind);
-std::string_view RewardKindName(RewardKind kind);
 
 // What the ads of one run showed and paid, by kind and network: what a run's report reads.
 class AdTally {
  public:
-  static constexpr size_t kSources = 2;
+  static constexpr size_t kNetworks = 2;
   static constexpr size_t kShownKinds = 4;
   static constexpr size_t kRewardKinds = 4;
 
-  void CountShown(ShownAdKind kind, AdSource source) { ++shown_[Index(kind)][Index(source)]; }
-  void CountGranted(RewardKind kind, AdSource source) { ++granted_[Index(kind)][Index(source)]; }
-  int shown(ShownAdKind kind, AdSource source) const { return shown_[Index(kind)][Index(source)]; }
-  int granted(RewardKind kind, AdSource source) const {
-    return granted_[Index(kind)][Index(source)];
+  void CountShown(AnalyticsAd kind, AnalyticsNetwork network) {
+    ++shown_[Index(kind)][Index(network)];
+  }
+  void CountGranted(AnalyticsReward what, AnalyticsNetwork network) {
+    ++granted_[Index(what)][Index(network)];
+  }
+  int shown(AnalyticsAd kind, AnalyticsNetwork network) const {
+    return shown_[Index(kind)][Index(network)];
+  }
+  int granted(AnalyticsReward what, AnalyticsNetwork network) const {
+    return granted_[Index(what)][Index(network)];
   }
   int totalGranted() const;
 
@@ -37,8 +33,8 @@ class AdTally {
   static constexpr size_t Index(E value) {
     return static_cast<size_t>(value);
   }
-  std::array<std::array<int, kSources>, kShownKinds> shown_{};
-  std::array<std::array<int, kSources>, kRewardKinds> granted_{};
+  std::array<std::array<int, kNetworks>, kShownKinds> shown_{};
+  std::array<std::array<int, kNetworks>, kRewardKinds> granted_{};
 };
 
 }  // namespace m3

@@ -85,7 +85,7 @@ void InGameFBAd::LoadFBBanner() {
     // The network's height is the bottom edge; the strip stands on it.
     live->ShowAt(audience->ScreenHeight() - static_cast<float>(live->size().height));
     if (AdController::controller)
-      AdController::controller->tally.CountShown(ShownAdKind::banner, AdSource::fb);
+      AdController::controller->ReportShown(AnalyticsAd::banner, AnalyticsNetwork::fb);
   };
   adView->callbacks.failedToLoad = [](const std::string& error) {
     Log::Write("FB - Ad view failed to load with error: " + error);
@@ -164,7 +164,7 @@ void InGameFBAd::RewardOnImpression() {
   if (!controller) return;
   if (!controller->fromBooster) {
     if (InitScript* progress = InitScript::Instance.get()) {
-      controller->CountRewardGranted(AdSource::fb);
+      controller->CountRewardGranted(AnalyticsNetwork::fb);
       progress->CheckRewardedAds();
     }
     return;
@@ -177,7 +177,7 @@ void InGameFBAd::CheckForReward() {
   AdController* controller = AdController::controller.get();
   if (!controller) return;
   if (InitScript* progress = InitScript::Instance.get()) {
-    controller->tally.CountGranted(RewardKind::coins, AdSource::fb);
+    controller->ReportGranted(AnalyticsReward::coins, AnalyticsNetwork::fb, controller->coinReward);
     progress->AddCoins(controller->coinReward);
   }
   controller->noAdResume = false;
@@ -189,7 +189,7 @@ void InGameFBAd::ShowFBInterstitial() {
     interstitialAd->Show();
     if (controller) {
       controller->noAdResume = true;
-      controller->tally.CountShown(ShownAdKind::interstitial, AdSource::fb);
+      controller->ReportShown(AnalyticsAd::interstitial, AnalyticsNetwork::fb);
     }
     isLoaded = false;
     Retire(std::move(interstitialAd));
@@ -204,7 +204,7 @@ void InGameFBAd::ShowRewadFBInterstitial() {
   if (isRLoaded && rewardinterstitialAd) {
     if (controller) {
       controller->noAdResume = true;
-      controller->tally.CountShown(ShownAdKind::rewarded, AdSource::fb);
+      controller->ReportShown(AnalyticsAd::rewarded, AnalyticsNetwork::fb);
     }
     rewardinterstitialAd->Show();
     isRLoaded = false;
@@ -219,7 +219,7 @@ void InGameFBAd::ShowOnlyFBInterstitial() {
   if (!isLoaded || !interstitialAd) return;
   interstitialAd->Show();
   if (AdController::controller)
-    AdController::controller->tally.CountShown(ShownAdKind::interstitial, AdSource::fb);
+    AdController::controller->ReportShown(AnalyticsAd::interstitial, AnalyticsNetwork::fb);
   isLoaded = false;
   Log::Write("FB - Showing Interstitial");
   Retire(std::move(interstitialAd));

@@ -296,7 +296,7 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
       err << "play: the level did not end after " << kMostSearchedMoves << " searched moves\n";
       return 1;
     }
-    if (!scenario.RunToResult(error)) {
+    if (!scenario.RunToResult(error) || (ads && !scenario.RunThroughAdStep(error))) {
       err << "play: " << error << '\n';
       return 1;
     }
@@ -304,7 +304,7 @@ int RunPlay(const std::vector<std::string>& args, const char* argv0, std::ostrea
   }
   // ad networks
   report.withAds = ads.has_value();
-  report.adsShown = scenario.adsShown();
+  report.ads = scenario.adTally();
   PrintPlayReport(level, report, out);
   const Store& store = level.world().store();
   if (const std::string notice = SaveProblemNotice::Text(store); !notice.empty()) {

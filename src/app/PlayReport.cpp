@@ -120,24 +120,35 @@ void PrintBalances(const PlayReport& report, std::ostream& out) {
   out << "]";
 }
 
-// ad networks: {"admob": {"interstitial": 1}, "fb": {}}
-void PrintAdsShown(const std::map<std::string, std::map<std::string, int>>& shown,
-                   std::ostream& out) {
-  out << ",\n  \"adsShown\": {";
+// ad networks: "adsShown": {"admob": {"interstitial": 1}, "fb": {}}, and "rewardsGranted" alike
+template <class Kind, size_t kKinds, class Count>
+void PrintAdCounts(const char* key, Count count, std::ostream& out) {
+  out << ",\n  " << Quoted(key) << ": {";
   bool firstNetwork = true;
-  for (const char* network : {"admob", "fb"}) {
-    out << (firstNetwork ? "" : ", ") << Quoted(network) << ": {";
+  for (const AnalyticsNetwork network : {AnalyticsNetwork::admob, AnalyticsNetwork::fb}) {
+    out << (firstNetwork ? "" : ", ") << Quoted(AnalyticsIntegration::Name(network)) << ": {";
     firstNetwork = false;
-    if (const auto found = shown.find(network); found != shown.end()) {
-      bool first = true;
-      for (const auto& [kind, count] : found->second) {
-        out << (first ? "" : ", ") << Quoted(kind) << ": " << count;
+    bool first = true;
+    for (size_t i = 0; i < kKinds; ++i) {
+      const auto kind = static_cast<Kind>(i);
+      if (const int n = count(kind, network)) {
+        out << (first ? "" : ", ") << Quoted(AnalyticsIntegration::Name(kind)) << ": " << n;
         first = false;
       }
     }
     out << "}";
   }
   out << "}";
+}
+
+void PrintAds(const AdTally& ads, std::ostream& out) {
+  PrintAdCounts<AnalyticsAd, AdTally::kShownKinds>(
+      "adsShown",
+      [&](AnalyticsAd kind, AnalyticsNetwork network) { return ads.shown(kind, network); }, out);
+  PrintAdCounts<AnalyticsReward, AdTally::kRewardKinds>(
+      "rewardsGranted",
+      [&](AnalyticsReward what, AnalyticsNetwork network) { return ads.granted(what, network); },
+      out);
 }
 
 // boosts: the pre-level picks, the boost presses and taps, and the stored count of every boost
@@ -206,7 +217,7 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   // boosts
   PrintBoosts(level, report, out);
   // ad networks
-  if (report.withAds) PrintAdsShown(report.adsShown, out);
+  if (report.withAds) PrintAds(report.ads, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -42,7 +42,7 @@ struct PlayReport {
   std::vector<TapOutcome> taps;
   // ad networks: the ads put on the screen, by network and kind, with --ads
   bool withAds = false;
-  std::map<std::string, std::map<std::string, int>> adsShown;
+  AdTally ads;
 };
 
 // The report as JSON (the format is in the README).

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdTally.h"
 #include "app/PlayOptions.h"
 #include "app/SimulatedAds.h"
 #include "backend/headless/HeadlessRuntime.h"
@@ -159,8 +160,10 @@ class Scenario {
   void WatchAds();
 
  public:
-  // ad networks: the ads put on the screen, by network and kind
-  const std::map<std::string, std::map<std::string, int>>& adsShown();
+  // ad networks: what the ads showed and paid so far
+  AdTally adTally() const;
+  // Runs on from a result through the ad step after it, until its interstitial is closed.
+  bool RunThroughAdStep(std::string& error);
 
  private:
   SpriteLibrary sprites_;

@@ -1,8 +1,13 @@
 // The scenario's side of the ad networks of our own: how a headless player treats the house ads.
 
+#include <fmt/format.h>
+
+#include "ads/AdController.h"
 #include "app/Scenario.h"
 #include "platform/GameObject.h"
+#include "platform/SceneLookup.h"
 #include "platform/World.h"
+#include "play/LevelManager.h"
 #include "scene/HouseAds.h"
 
 namespace m3 {
@@ -26,7 +31,8 @@ class AdCloser : public Component {
   Ref<HouseAds> ads_;
 };
 
-const std::map<std::string, std::map<std::string, int>> kNoAds;
+// The result's follow-up, the ad step after it and an interstitial's close button.
+constexpr double kAdStepSeconds = 15;
 
 HouseAds* HouseAdsOf(const World& world) {
   GameObject* object = world.Find(HouseAds::kName);
@@ -39,9 +45,23 @@ void Scenario::WatchAds() {
   if (HouseAds* ads = HouseAdsOf(runtime_.world())) ads->gameObject().AddComponent<AdCloser>(*ads);
 }
 
-const std::map<std::string, std::map<std::string, int>>& Scenario::adsShown() {
-  const HouseAds* ads = HouseAdsOf(runtime_.world());
-  return ads ? ads->shown() : kNoAds;
+bool Scenario::RunThroughAdStep(std::string& error) {
+  const bool done = runtime_.RunUntil(
+      [this] {
+        const bool buttons =
+            IsShown(level_->NextButton.get()) || IsShown(level_->TryAgainButton.get());
+        const HouseAds* ads = HouseAdsOf(runtime_.world());
+        return buttons && !level_->IsRunning(level_->ShowAdRoutine) && !(ads && ads->onTop());
+      },
+      kAdStepSeconds);
+  if (!done)
+    error = fmt::format("the ads after the result had not ended after {} s", kAdStepSeconds);
+  return done;
+}
+
+AdTally Scenario::adTally() const {
+  const AdController* ads = AdController::controller.get();
+  return ads ? ads->tally : AdTally{};
 }
 
 }  // namespace m3

@@ -82,15 +82,18 @@ void LevelManager::showAds() {
   if (currentLevel < kFirstLevelWithInterstitial) {
     Log::Write("AD - no need to show ad before 13 level");
   } else if (ads->facebookOn) {
+    ads->showingLevelEndAd = true;
     Log::Write("AD - ShowFB");
     if (InGameFBAd::instance)
       InGameFBAd::instance->ShowFBInterstitial();
     else if (ads->admobOn)
       ads->ShowAdmobInterstitial();
   } else if (ads->admobOn) {
+    ads->showingLevelEndAd = true;
     Log::Write("AD - Admob");
     ads->ShowAdmobInterstitial();
   }
+  ads->showingLevelEndAd = false;
   ads->HideBanners();
 }
 

@@ -32,20 +32,6 @@ void Networks(World& world, const std::function<void(AdNetwork&)>& each) {
 
 }  // namespace
 
-const char* HouseAds::KindName(AdKind kind) {
-  switch (kind) {
-    case AdKind::Interstitial:
-      return "interstitial";
-    case AdKind::RewardedVideo:
-      return "rewardedVideo";
-    case AdKind::Banner:
-      return "banner";
-    case AdKind::NativeExpress:
-      return "native";
-  }
-  return "";
-}
-
 void HouseAds::Awake() {
   Networks(world(), [this](AdNetwork& network) { network.SetPresenter(this); });
 }
@@ -61,7 +47,6 @@ GameObject& HouseAds::Canvas() {
 
 void HouseAds::PresentFullScreen(const AdShowing& showing,
                                  std::function<void(bool completed)> closed) {
-  ++shown_[showing.network][KindName(showing.kind)];
   World& w = world();
   const bool video = showing.kind == AdKind::RewardedVideo;
   GameObject& root = AddFullRect(w, video ? "HouseVideo" : "HouseInterstitial", Canvas());
@@ -149,7 +134,6 @@ void HouseAds::CloseTop() {
 }
 
 void HouseAds::PresentStrip(const AdShowing& showing) {
-  ++shown_[showing.network][KindName(showing.kind)];
   Withdraw(showing.id);
   World& w = world();
   const bool banner = showing.kind == AdKind::Banner;

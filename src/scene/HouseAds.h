@@ -38,11 +38,6 @@ class HouseAds : public Component, public AdPresenter {
   void PresentStrip(const AdShowing& showing) override;
   void Withdraw(uint64_t id) override;
 
-  // How many ads were put on the screen, by network and kind ("interstitial", "rewardedVideo",
-  // "banner", "native").
-  using Counts = std::map<std::string, std::map<std::string, int>>;
-  const Counts& shown() const { return shown_; }
-
   // The full-screen ad on top, if any: whether its close button shows and, for a video, whether
   // it has run to its end.
   struct OnTop {
@@ -53,8 +48,6 @@ class HouseAds : public Component, public AdPresenter {
   std::optional<OnTop> onTop() const;
   // What the close button of the ad on top does.
   void CloseTop();
-
-  static const char* KindName(AdKind kind);
 
  protected:
   void Awake() override;
@@ -84,7 +77,6 @@ class HouseAds : public Component, public AdPresenter {
   Ref<GameObject> canvas_;
   std::vector<Panel> panels_;
   std::vector<Strip> strips_;
-  Counts shown_;
 };
 
 }  // namespace m3

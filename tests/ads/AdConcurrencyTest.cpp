@@ -99,8 +99,8 @@ TEST(AdConcurrency, EveryShownRewardedAdGrantsExactlyOnceWhateverItsCallbacksDo)
   EXPECT_EQ(InitScript::Coins, coins + coinVideos * ads.coinReward);
   EXPECT_EQ(scene.world().store().GetInt("Gems"), InitScript::Gems);
   EXPECT_EQ(scene.world().store().GetInt("Coins"), InitScript::Coins);
-  EXPECT_EQ(ads.tally.granted(RewardKind::gems, AdSource::fb) +
-                ads.tally.granted(RewardKind::coins, AdSource::fb),
+  EXPECT_EQ(ads.tally.granted(AnalyticsReward::gems, AnalyticsNetwork::fb) +
+                ads.tally.granted(AnalyticsReward::coins, AnalyticsNetwork::fb),
             kRounds / 3);
 }
 

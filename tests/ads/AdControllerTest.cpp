@@ -122,8 +122,8 @@ TEST_F(AdControllerTest, TwoLevelEndsInARowFallBackToAdmobOnceTheAudienceAdIsSpe
   EXPECT_EQ(InterstitialShows(), 0);
   EndLevel(5);  // the reload has not answered yet
   EXPECT_EQ(InterstitialShows(), 1);
-  EXPECT_EQ(ads().tally.shown(ShownAdKind::interstitial, AdSource::fb), 1);
-  EXPECT_EQ(ads().tally.shown(ShownAdKind::interstitial, AdSource::admob), 1);
+  EXPECT_EQ(ads().tally.shown(AnalyticsAd::interstitial, AnalyticsNetwork::fb), 1);
+  EXPECT_EQ(ads().tally.shown(AnalyticsAd::interstitial, AnalyticsNetwork::admob), 1);
 }
 
 TEST_F(AdControllerTest, WinningLevelFourShowsTheNativeAdWithTheButtonsThenTheInterstitial) {
@@ -217,7 +217,7 @@ TEST_F(AdControllerTest, AShopVideoGrantsOneSecondAfterItsCloseAndReloads) {
   scene.Run(0.2);
   EXPECT_EQ(InitScript::lifes(), lives - 1);
   EXPECT_TRUE(IsShown(Popup(kRewardPopup)));
-  EXPECT_EQ(ads().tally.granted(RewardKind::lives, AdSource::admob), 1);
+  EXPECT_EQ(ads().tally.granted(AnalyticsReward::lives, AnalyticsNetwork::admob), 1);
   EXPECT_EQ(scene.Last(admob(), ads().androidInterstitialReward).log->calls.back().kind,
             ScriptedAdCall::Kind::Load);
   scene.Run(3);
@@ -326,7 +326,7 @@ TEST_F(AdControllerTest, AnAudienceBoostCoinAdPaysOnItsImpressionAndLeavesFromBo
   EXPECT_EQ(InitScript::Coins, coins + ads().coinReward);
   EXPECT_FALSE(ads().fromBooster);
   EXPECT_FALSE(ads().noAdResume);
-  EXPECT_EQ(ads().tally.granted(RewardKind::coins, AdSource::fb), 1);
+  EXPECT_EQ(ads().tally.granted(AnalyticsReward::coins, AnalyticsNetwork::fb), 1);
   ScriptedAdNetwork::Answer(record, Kind::Closed);
   scene.scene().test().RunFrames(1);
   EXPECT_TRUE(shown->destroyed());

@@ -105,7 +105,7 @@ TEST_F(HouseAdsTest, ATapOnTheAdItselfReachesNothingUnder) {
   EXPECT_THAT(closes, IsEmpty());
 }
 
-TEST_F(HouseAdsTest, CountsEveryAdPutOnTheScreenByNetworkAndKind) {
+TEST_F(HouseAdsTest, AStripShownAgainReplacesItselfAndAWithdrawnOneGoes) {
   Show(AdKind::Interstitial);
   ads.PresentStrip({.id = 2, .network = "fb", .kind = AdKind::Banner, .size = {0, 50}});
   ads.PresentStrip({.id = 2, .network = "fb", .kind = AdKind::Banner, .size = {0, 50}});
@@ -114,10 +114,6 @@ TEST_F(HouseAdsTest, CountsEveryAdPutOnTheScreenByNetworkAndKind) {
                     .kind = AdKind::NativeExpress,
                     .size = {360, 320},
                     .position = AdPosition::Center});
-  const HouseAds::Counts expected{{"admob", {{"interstitial", 1}, {"native", 1}}},
-                                  {"fb", {{"banner", 2}}}};
-  EXPECT_EQ(ads.shown(), expected);
-  // a strip shown again replaces itself
   t.RunFrames(1);
   EXPECT_EQ(ads.gameObject().FindChild("HouseAdsCanvas")->children().size(), 3u);
   ads.Withdraw(2);

@@ -236,6 +236,8 @@ SimulatedAdNetwork::SimulatedAdNetwork(World& world, SimulatedAdSettings setting
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   core_->worker.Stop();
+  // The ads it made may outlive it, but its presenter is only ever taken back through it.
+  core_->presenter = nullptr;
 }
 
 std::shared_ptr<InterstitialAd> SimulatedAdNetwork::CreateInterstitial(std::string unitId) {

@@ -196,8 +196,10 @@ void AdController::RequestNativeExpress(bool hidden) {
 void AdController::showNativeAdmob() {
   if (!nativeExpressAdView) return;
   try {
+    // One that never filled shows nothing.
+    const bool filled = nativeExpressAdView->IsLoaded();
     nativeExpressAdView->Show();
-    ReportShown(AnalyticsAd::native, AnalyticsNetwork::admob);
+    if (filled) ReportShown(AnalyticsAd::native, AnalyticsNetwork::admob);
   } catch (const std::exception&) {
     Log::Write("Catch - showNativeAdmob");
   }

@@ -113,6 +113,14 @@ bool RunAction(Scenario& scenario, const PlayAction& action, const PlayOptions& 
       report.boosts.push_back(*outcome);
       return true;
     }
+    // ad networks
+    case PlayAction::Kind::WatchVideo: {
+      if (scenario.Ended()) return true;
+      std::optional<VideoOutcome> outcome = scenario.WatchVideo(action.shop, error);
+      if (!outcome) return false;
+      report.videos.push_back(*outcome);
+      return true;
+    }
     case PlayAction::Kind::Tap: {
       if (scenario.Ended()) return true;
       std::optional<TapOutcome> outcome = scenario.Tap(action.swap, error);

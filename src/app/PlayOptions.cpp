@@ -1,5 +1,7 @@
 #include "app/PlayOptions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -9,6 +11,10 @@
 namespace m3 {
 
 namespace {
+
+bool IsVideoShop(std::string_view shop) {
+  return shop == "lives" || shop == "gems" || shop == "coins";
+}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -138,6 +144,15 @@ std::string ParsePlayOptions(const std::vector<std::string>& args, PlayOptions& 
         options.preBoosts.push_back(*boost);
       else
         options.actions.push_back({PlayAction::Kind::Boost, {}, 0, *boost});
+    } else if (arg == "--watch-video") {
+      // ad networks
+      if (!hasValue) return "--watch-video needs a shop: lives, gems or coins";
+      if (!IsVideoShop(args[i + 1]))
+        return fmt::format("--watch-video needs a shop: lives, gems or coins, not '{}'",
+                           args[i + 1]);
+      PlayAction watch{.kind = PlayAction::Kind::WatchVideo};
+      watch.shop = args[++i];
+      options.actions.push_back(std::move(watch));
     } else if (arg == "--tap") {
       if (!hasValue) return "--tap needs COL,ROW";
       const auto cell = ParseCell(args[++i]);

@@ -18,13 +18,15 @@ struct SwapOrder {
 };
 
 // One step of the scenario, played in the order given: a swap, that many searched moves, a tap
-// on the full energy bar's flash, a press on a boost bar button, or a tap on a piece.
+// on the full energy bar's flash, a press on a boost bar button, a tap on a piece, or a video
+// watched from a shop.
 struct PlayAction {
-  enum class Kind { Swap, RandomMoves, Fire, Boost, Tap };
+  enum class Kind { Swap, RandomMoves, Fire, Boost, Tap, WatchVideo };
   Kind kind = Kind::Swap;
-  SwapOrder swap;                     // of a swap; the cell of a tap
+  SwapOrder swap{};                   // of a swap; the cell of a tap
   int moves = 0;                      // of searched moves
   BoostType boost = BoostType::None;  // of a boost press
+  std::string shop{};                 // of a video: "lives", "gems" or "coins"
 };
 
 struct PlayOptions {

@@ -141,7 +141,8 @@ void PrintAdCounts(const char* key, Count count, std::ostream& out) {
   out << "}";
 }
 
-void PrintAds(const AdTally& ads, std::ostream& out) {
+void PrintAds(const PlayReport& report, std::ostream& out) {
+  const AdTally& ads = report.ads;
   PrintAdCounts<AnalyticsAd, AdTally::kShownKinds>(
       "adsShown",
       [&](AnalyticsAd kind, AnalyticsNetwork network) { return ads.shown(kind, network); }, out);
@@ -149,6 +150,15 @@ void PrintAds(const AdTally& ads, std::ostream& out) {
       "rewardsGranted",
       [&](AnalyticsReward what, AnalyticsNetwork network) { return ads.granted(what, network); },
       out);
+  if (report.videos.empty()) return;
+  out << ",\n  \"videos\": [";
+  for (size_t i = 0; i < report.videos.size(); ++i) {
+    const VideoOutcome& video = report.videos[i];
+    out << (i ? ", " : "") << "{\"shop\": " << Quoted(video.shop)
+        << ", \"shown\": " << (video.shown ? "true" : "false")
+        << ", \"granted\": " << (video.granted ? "true" : "false") << "}";
+  }
+  out << "]";
 }
 
 // boosts: the pre-level picks, the boost presses and taps, and the stored count of every boost
@@ -217,7 +227,7 @@ void PrintPlayReport(const LevelManager& level, const PlayReport& report, std::o
   // boosts
   PrintBoosts(level, report, out);
   // ad networks
-  if (report.withAds) PrintAds(report.ads, out);
+  if (report.withAds) PrintAds(report, out);
   if (report.withInvariants) {
     out << ",\n  \"invariants\": ";
     PrintTexts(report.invariants, out);

@@ -43,6 +43,7 @@ struct PlayReport {
   // ad networks: the ads put on the screen, by network and kind, with --ads
   bool withAds = false;
   AdTally ads;
+  std::vector<VideoOutcome> videos;  // each --watch-video, in order
 };
 
 // The report as JSON (the format is in the README).

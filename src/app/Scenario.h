@@ -55,6 +55,14 @@ struct PreBoostOutcome {
   bool shopOpened = false;  // none was left: the boost shop opened, and the runner closed it
 };
 
+// ad networks: a video watched from a shop ("lives", "gems" or "coins"): whether a video was
+// shown and whether it paid.
+struct VideoOutcome {
+  std::string shop;
+  bool shown = false;
+  bool granted = false;
+};
+
 // boosts: a press on a boost bar button, with the stored count before and after and the boost
 // armed after it.
 struct BoostOutcome {
@@ -164,6 +172,9 @@ class Scenario {
   AdTally adTally() const;
   // Runs on from a result through the ad step after it, until its interstitial is closed.
   bool RunThroughAdStep(std::string& error);
+  // Opens the shop, presses its video button, watches to the end and closes what the reward
+  // opened.
+  std::optional<VideoOutcome> WatchVideo(const std::string& shop, std::string& error);
 
  private:
   SpriteLibrary sprites_;

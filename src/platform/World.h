@@ -22,6 +22,7 @@ namespace m3 {
 struct AdNetworks;
 class AnalyticsService;
 class AudioOutput;
+class WebViews;
 class Device;
 class FrameRenderer;
 class Resources;
@@ -44,6 +45,7 @@ struct Services {
   FrameRenderer* renderer = nullptr;
   AdNetworks* ads = nullptr;
   AnalyticsService* analytics = nullptr;
+  WebViews* webViews = nullptr;
 };
 
 // The scene graph, the frame loop and the engine services of one running game.

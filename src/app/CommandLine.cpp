@@ -103,6 +103,9 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       options.headless = true;
     } else if (argument == "--dev") {
       options.developerKeys = true;
+      // web-view screens: our own HTML ads, on unless refused
+    } else if (argument == "--no-html-ads") {
+      options.noHtmlAds = true;
     } else if (argument == "--window") {
       const std::string_view text = hasValue ? arguments[++i] : "";
       const size_t cross = text.find_first_of("xX");
@@ -215,7 +218,9 @@ std::string GameOptionsHelp() {
          "  --headless           run the headless demo instead of opening a window\n"
          // ad networks
          "  --ads SPEC           set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
-         "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n";
+         "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n"
+         // web-view screens
+         "  --no-html-ads        show none of the game's own HTML ad pages\n";
 }
 
 }  // namespace m3

@@ -47,6 +47,7 @@ struct GameOptions {
   bool benchRedraw = false;                          // --bench-redraw
   std::optional<int> level;                          // --level N
   bool developerKeys = false;                        // --dev
+  bool noHtmlAds = false;                            // --no-html-ads (web-view screens)
   // ad networks: --ads SPEC over the game's networks (checked when parsed)
   std::string ads;
 };

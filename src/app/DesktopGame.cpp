@@ -22,6 +22,7 @@
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
 #include "scene/GameScene.h"
+#include "scene/MainMenuScene.h"
 #include "sound/MusicBase.h"
 
 namespace m3 {
@@ -163,8 +164,17 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     services.store->SetInt("OpenLevel", *options.level);
     services.store->SetInt("OpenLevelTest", 1);
   }
-  GameScene::Register(world, sprites, sounds.get(), {.developerKeys = options.developerKeys});
-  world.LoadScene(GameScene::kName);
+  // the main menu and the exit flow: the game opens on the menu unless a level is asked for
+  const GameSceneSettings scene{.developerKeys = options.developerKeys,
+                                .htmlAds = !options.noHtmlAds,
+                                .quit = [] {
+                                  SDL_Event quit{};
+                                  quit.type = SDL_QUIT;
+                                  SDL_PushEvent(&quit);
+                                }};
+  GameScene::Register(world, sprites, sounds.get(), scene);
+  MainMenuScene::Register(world, sprites, sounds.get(), scene);
+  world.LoadScene(options.level ? GameScene::kName : MainMenuScene::kName);
 
   RunOptions run;
   run.frameLimit =

@@ -6,6 +6,7 @@
 
 #include "ads/AdController.h"
 #include "ads/LogText.h"
+#include "ads/WebViewScreens.h"
 #include "names/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -70,7 +71,8 @@ void AnimationManager::Awake() {
 void AnimationManager::OnEnable() {
   if (PlayOnEnable) SoundBase::PlayEntry(&SoundBase::swish, 0);
   const std::string& name = gameObject().name();
-  // The ads' layouts of the level-start and level-complete menus come with the ad controller.
+  // web-view screens: the level-start and level-complete menus carry the level popup's page
+  ShowLevelPopupPage(true);
   if (name == kSettingsMenu || name == kMenuPause) {
     const Store& store = world().store();
     ShowChild(gameObject(), kChildPath<kPopupPanel, kSoundSwitch, kSoundOffMarker>,
@@ -87,12 +89,21 @@ void AnimationManager::OnEnable() {
 }
 
 void AnimationManager::OnDisable() {
+  ShowLevelPopupPage(false);
   // Hidden with its parent while closing: the close ends here, or the popup would be back with
   // the parent.
   if (closing_) {
     closing_ = false;
     gameObject().SetActive(false);
   }
+}
+
+void AnimationManager::ShowLevelPopupPage(bool shown) {
+  const std::string& name = gameObject().name();
+  const AdController* ads = AdController::controller.get();
+  if ((name != kMenuPlay && name != kMenuComplete) || !ads || !ads->showHtmlAd) return;
+  if (auto* popup = FindHtmlScreen<WebViewPopup>(world(), kLevelPopup))
+    shown ? popup->showPopupHtml() : popup->HidePopupHtml();
 }
 
 void AnimationManager::OnFinished() {

@@ -73,6 +73,9 @@ class AnimationManager : public Component {
   void OnDisable() override;
 
  private:
+  // web-view screens: the level popup's page with "MenuPlay" and "MenuComplete", when HTML ads
+  // are on.
+  void ShowLevelPopupPage(bool shown);
   // A switch: the marker shown means the channel is off; the new volume is stored under `key` and
   // the channel's flag `on` follows.
   void Switch(GameObject& marker, class AudioSource* player, std::string_view key, bool& on);

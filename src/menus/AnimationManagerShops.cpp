@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdController.h"
+#include "ads/WebViewScreens.h"
 #include "menus/AnimationManager.h"
 #include "menus/PriceLabel.h"
 #include "names/SceneNames.h"
@@ -168,6 +169,10 @@ void AnimationManager::ShowAds() {
                                                    : RewardedAdsType::GetGems;
   // The reward comes later, through CheckRewardedAds.
   if (AdController* ads = AdController::controller.get()) {
+    // web-view screens: the house reward page, under the network's video
+    if (ads->showHtmlAd)
+      if (auto* page = FindHtmlScreen<RewardInterstitial>(world(), kRewardInterstitial))
+        page->showInterstitialHtml();
     ads->noAdResume = true;
     ads->ShowNetworkRewardedAd();
   }

@@ -174,4 +174,20 @@ inline constexpr const char* kCloseMenuOperation = "CloseMenu";
 // ads
 inline constexpr const char* kAdControllerObject = "AdController";
 
+// web-view screens and the main menu: the HTML screens under their canvas, a page's own object
+inline constexpr const char* kNativeCanvas = "canvasNative";
+inline constexpr const char* kBeforeInterstitial = "BeforeInterstitial";
+inline constexpr const char* kAfterInterstitial = "AfterInterstitial";
+inline constexpr const char* kHtmlInterstitial = "HTMLInterstitial";
+inline constexpr const char* kRewardInterstitial = "RewardInterstitial";
+inline constexpr const char* kOfferWall = "OfferWall";
+inline constexpr const char* kLevelPopup = "LevelPopup";
+inline constexpr const char* kPopUpAd = "PopUpAd";
+inline constexpr const char* kWebViewObject = "WebViewObject";
+inline constexpr const char* kScreenPanel = "Panel";  // an HTML screen's, and the exit popup's
+inline constexpr const char* kExitPopupBackground = "Panel/Background";
+inline constexpr const char* kExitPopupHeadline = "Panel/Headline";
+inline constexpr const char* kMainMenuSceneName = "MainMenu";
+inline constexpr const char* kExitPopup = "ExitPopup";  // the exit alert, on the map and the menu
+
 }  // namespace m3

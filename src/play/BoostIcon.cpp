@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
+#include "ads/WebViewScreens.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -84,7 +86,9 @@ void BoostIcon::OpenBoostShop(BoostType boostType) {
   SoundBase::Play(&SoundBase::click);
   if (GameObject* shop = FindChildOf(world(), kGlobalCanvas, kBoostShop))
     shop->SendMessage(SetBoostOperation(boostType));
-  // Hiding the web-view popup over the shop comes with the ads.
+  // web-view screens: the level popup's page would cover the shop
+  if (const AdController* ads = AdController::controller.get(); ads && ads->showHtmlAd)
+    if (auto* popup = FindHtmlScreen<WebViewPopup>(world(), kLevelPopup)) popup->HidePopupHtml();
 }
 
 void BoostIcon::ShowPlus(bool show) {

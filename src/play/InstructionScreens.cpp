@@ -1,5 +1,8 @@
 #include <string>
 
+#include "ads/AdController.h"
+#include "ads/ExitPopupForm.h"
+#include "ads/WebViewScreens.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,6 +23,8 @@ constexpr int kBombInstructionLevel = 26;
 constexpr float kHintArrowX = 180;
 constexpr float kHintArrowSeconds = 0.5f;
 constexpr double kHintSeconds = 5;
+// The map's compact exit alert keeps its headline a little higher than the main menu's.
+constexpr float kMapExitHeadlineY = 150;
 
 // A first-time demo screen: shown once per level until it is closed, granting the boost it
 // teaches (the stored count under the boost's name).
@@ -92,7 +97,21 @@ void LevelManager::HideHintArrow() {
 void LevelManager::ShowPopup() {
   SetShown(AlertPopup, true);
   if (MapView::Instance) MapView::Instance->DisableMapclick();
-  // The web-view exit ad comes with the ads.
+  const AdController* ads = AdController::controller.get();
+  if (!ads) return;
+  if (ads->showHtmlAd) {
+    if (popUp) popUp->showPopupExitHtml();
+    // The exit page alone: every other page of the map goes.
+    if (auto* popup = FindHtmlScreen<WebViewPopup>(world(), kLevelPopup)) popup->HidePopupHtml();
+    if (auto* reward = FindHtmlScreen<RewardInterstitial>(world(), kRewardInterstitial))
+      reward->HideInterstitialHtml();
+    for (const char* name : {kBeforeInterstitial, kAfterInterstitial})
+      if (auto* page = FindHtmlScreen<WebViewInterstitial>(world(), name))
+        page->HideInterstitialHtml();
+    if (auto* wall = FindHtmlScreen<OfferWall>(world(), kOfferWall)) wall->HideInterstitialHtml();
+    return;
+  }
+  SetCompactExitPopup(AlertPopup.get(), kMapExitHeadlineY);
 }
 
 void LevelManager::MoreGames() {
@@ -102,6 +121,7 @@ void LevelManager::MoreGames() {
 }
 
 void LevelManager::ClosePopup() {
+  if (popUp) popUp->HidePopupExitHtml();
   SetShown(AlertPopup, false);
   if (MapView::Instance) MapView::Instance->EnableMapClick();
 }

@@ -22,6 +22,7 @@ class AI;
 class BoostIcon;
 class GameObject;
 class Item;
+class WebViewPopupExit;
 
 // The level controller: the board, the level description, the level state and the battle layer's
 // references. Its fields are grouped by the subsystem that owns them, and each group's operations
@@ -212,6 +213,9 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
   RoutineHandle ShowAdRoutine;
   Routine ShowingAd(float waitTime);
   void showAds();
+  // web-view screens: set by the end-of-level ad, so the page closed after it brings the next
+  bool levelComplete = false;
+  Ref<WebViewPopupExit> popUp;  // the exit alert's page, when the scene gives one
 
   // The offer to continue: its gem price (a scene setting) and what a continue gives.
   int FailedCost = 0;

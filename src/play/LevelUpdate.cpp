@@ -1,3 +1,4 @@
+#include "ads/WebViewScreens.h"
 #include "board/Square.h"
 #include "match/Item.h"
 #include "names/SceneNames.h"
@@ -29,6 +30,8 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
   THIS = this;
   Instance = this;
+  // web-view screens: they take the flag from whichever controller is THIS
+  LevelEndAd::levelComplete = [] { return THIS ? &THIS->levelComplete : nullptr; };
   if (!enableInApps)
     if (GameObject* gems = world().Find(kGemsLabel)) gems->SetActive(false);
   gameStatus(GameState::Map);

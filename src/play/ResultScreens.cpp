@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "ads/InGameFBAd.h"
+#include "ads/WebViewScreens.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLookup.h"
@@ -81,17 +82,26 @@ void LevelManager::showAds() {
   // The log's level number is not the threshold.
   if (currentLevel < kFirstLevelWithInterstitial) {
     Log::Write("AD - no need to show ad before 13 level");
-  } else if (ads->facebookOn) {
-    ads->showingLevelEndAd = true;
-    Log::Write("AD - ShowFB");
-    if (InGameFBAd::instance)
-      InGameFBAd::instance->ShowFBInterstitial();
-    else if (ads->admobOn)
+  } else {
+    // web-view screens: the house page first, with the network's ad over it
+    if (ads->showHtmlAd) {
+      if (auto* popup = FindHtmlScreen<WebViewPopup>(world(), kLevelPopup)) popup->HidePopupHtml();
+      levelComplete = true;
+      if (auto* page = FindHtmlScreen<WebViewInterstitial>(world(), kBeforeInterstitial))
+        page->showInterstitialHtml();
+    }
+    if (ads->facebookOn) {
+      ads->showingLevelEndAd = true;
+      Log::Write("AD - ShowFB");
+      if (InGameFBAd::instance)
+        InGameFBAd::instance->ShowFBInterstitial();
+      else if (ads->admobOn)
+        ads->ShowAdmobInterstitial();
+    } else if (ads->admobOn) {
+      ads->showingLevelEndAd = true;
+      Log::Write("AD - Admob");
       ads->ShowAdmobInterstitial();
-  } else if (ads->admobOn) {
-    ads->showingLevelEndAd = true;
-    Log::Write("AD - Admob");
-    ads->ShowAdmobInterstitial();
+    }
   }
   ads->showingLevelEndAd = false;
   ads->HideBanners();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
+#include "ads/WebViewScreens.h"
 #include "art/ArtKit.h"
 #include "menus/AnimationManager.h"
 #include "names/SceneNames.h"
@@ -21,6 +23,7 @@
 #include "scene/AnalyticsSender.h"
 #include "scene/DailyRewardsWindow.h"
 #include "scene/HouseAds.h"
+#include "scene/HtmlScreens.h"
 #include "scene/LevelController.h"
 #include "scene/LevelInterface.h"
 #include "scene/MapInterface.h"
@@ -127,6 +130,16 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   });
   // ads
   AddAdController(world, progress);
+  // web-view screens and the exit flow
+  if (auto* ads = world.Find(kAdControllerObject)->GetComponent<AdController>())
+    ads->showHtmlAd = settings.htmlAds;
+  AddGameHtmlScreens(world, sprites);
+  controller.popUp = &AddExitPage(world);
+  controller.AlertPopup = &AddExitPopup(
+      world, sprites, canvasGlobal, kExitPopup,
+      {.leave = settings.quit,
+       .moreGames = [level = Ref<LevelManager>(&controller)] { if (level) level->MoreGames(); },
+       .stay = [level = Ref<LevelManager>(&controller)] { if (level) level->ClosePopup(); }});
   return controller;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "names/SceneNames.h"
 #include "platform/render/Color.h"
 
@@ -13,6 +15,10 @@ class World;
 // What the program decides about the scene.
 struct GameSceneSettings {
   bool developerKeys = false;  // the development keys act (the game's --dev)
+  // web-view screens and the exit flow: the HTML ad screens are used; the exit popup's confirm
+  // button (none without it)
+  bool htmlAds = false;
+  std::function<void()> quit = nullptr;
 };
 
 // The single game scene "game": the level controller on the main camera, the level root with the

@@ -28,10 +28,12 @@ void WebViewScreen::LoadPage() {
   GameObject& object = world().CreateObject(kWebViewObject, &gameObject());
   WebView& view = views->AddTo(object);
   webViewObject = &view;
-  view.Init({.message = [](const std::string& text) { Log::Write(fmt::format("CallFromJS[{}]", text)); },
-             .error = [](const std::string& text) { Log::Write(fmt::format("CallOnError[{}]", text)); },
-             .loaded = [](const std::string& text) { Log::Write(fmt::format("CallOnLoaded[{}]", text)); }},
-            false, kUserAgent, true);
+  view.Init(
+      {.message = [](const std::string& text) { Log::Write(fmt::format("CallFromJS[{}]", text)); },
+       .error = [](const std::string& text) { Log::Write(fmt::format("CallOnError[{}]", text)); },
+       .loaded =
+           [](const std::string& text) { Log::Write(fmt::format("CallOnLoaded[{}]", text)); }},
+      false, kUserAgent, true);
   if (LogsPopupStart()) Log::Write("on start Url in popup webview");
   view.SetMargins(Margins(static_cast<int>(world().screenSize().y)));
   if (VisibleAfterStart()) view.SetVisibility(true);

@@ -103,8 +103,7 @@ void WebViewPopupExit::HidePopupExitHtml() {
 }
 
 WebViewMargins WebViewPopupExit::Margins(int screenHeight) const {
-  return {kPopupSideMargin, screenHeight / 2 + kPopupOffset, kPopupSideMargin,
-          kPopupSideMargin};
+  return {kPopupSideMargin, screenHeight / 2 + kPopupOffset, kPopupSideMargin, kPopupSideMargin};
 }
 
 WebViewMargins MenuWebInterstitial::Margins(int /*screenHeight*/) const {

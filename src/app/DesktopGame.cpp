@@ -164,17 +164,17 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     services.store->SetInt("OpenLevel", *options.level);
     services.store->SetInt("OpenLevelTest", 1);
   }
-  // the main menu and the exit flow: the game opens on the menu unless a level is asked for
-  const GameSceneSettings scene{.developerKeys = options.developerKeys,
-                                .htmlAds = !options.noHtmlAds,
-                                .quit = [] {
-                                  SDL_Event quit{};
-                                  quit.type = SDL_QUIT;
-                                  SDL_PushEvent(&quit);
-                                }};
+  // the main menu and the exit flow: registered; the game still opens on the map until the
+  // desktop tests walk through the menu
+  const GameSceneSettings scene{
+      .developerKeys = options.developerKeys, .htmlAds = !options.noHtmlAds, .quit = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }};
   GameScene::Register(world, sprites, sounds.get(), scene);
   MainMenuScene::Register(world, sprites, sounds.get(), scene);
-  world.LoadScene(options.level ? GameScene::kName : MainMenuScene::kName);
+  world.LoadScene(GameScene::kName);
 
   RunOptions run;
   run.frameLimit =

@@ -135,11 +135,16 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
     ads->showHtmlAd = settings.htmlAds;
   AddGameHtmlScreens(world, sprites);
   controller.popUp = &AddExitPage(world);
-  controller.AlertPopup = &AddExitPopup(
-      world, sprites, canvasGlobal, kExitPopup,
-      {.leave = settings.quit,
-       .moreGames = [level = Ref<LevelManager>(&controller)] { if (level) level->MoreGames(); },
-       .stay = [level = Ref<LevelManager>(&controller)] { if (level) level->ClosePopup(); }});
+  controller.AlertPopup = &AddExitPopup(world, sprites, canvasGlobal, kExitPopup,
+                                        {.leave = settings.quit,
+                                         .moreGames =
+                                             [level = Ref<LevelManager>(&controller)] {
+                                               if (level) level->MoreGames();
+                                             },
+                                         .stay =
+                                             [level = Ref<LevelManager>(&controller)] {
+                                               if (level) level->ClosePopup();
+                                             }});
   return controller;
 }
 

@@ -47,7 +47,8 @@ void AddCharacters(World& world, const SpriteLibrary& sprites, ExitCode& menu) {
     const float flip = roster[i].facing == 0 || roster[i].facing == -side ? 1.0f : -1.0f;
     character.transform().SetPosition({side * kCharacterX, kCharacterY, 0});
     character.transform().SetLocalScale({flip * kCharacterScale, kCharacterScale, 1});
-    character.AddComponent<SkeletonAnimation>(roster[i].skeleton).SetAnimation(roster[i].idle, true);
+    character.AddComponent<SkeletonAnimation>(roster[i].skeleton)
+        .SetAnimation(roster[i].idle, true);
   }
 }
 
@@ -55,11 +56,10 @@ void AddLoadingScreen(World& world, const SpriteLibrary& sprites, GameObject& ca
                       ExitCode& menu) {
   GameObject& screen = AddFullRect(world, "LoadingScreen", canvas);
   screen.AddComponent<UiImage>().color = GameScene::kBackground;
-  Label& label = AddLabel(world, "Loading", screen, ui::kMiddle, {0, 120}, {900, 110},
-                          "Loading...", 72, ui::kGold);
+  Label& label = AddLabel(world, "Loading", screen, ui::kMiddle, {0, 120}, {900, 110}, "Loading...",
+                          72, ui::kGold);
   label.outlineColor = ui::kInk;
-  AddImage(world, "BarBack", screen, ui::kMiddle, {0, -40}, {820, 64},
-           sprites.Find(art::kBarBack));
+  AddImage(world, "BarBack", screen, ui::kMiddle, {0, -40}, {820, 64}, sprites.Find(art::kBarBack));
   UiImage& bar =
       AddImage(world, "Bar", screen, ui::kMiddle, {0, -40}, {800, 44}, sprites.Find(art::kBarFill));
   bar.type = ImageType::Filled;
@@ -112,8 +112,8 @@ ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, Pending
   AddCharacters(world, sprites, menu);
 
   GameObject& canvas = AddCanvas(world, "MainMenuCanvas", nullptr, 10);
-  Label& title = AddLabel(world, "Title", canvas, ui::kTop, {0, -360}, {1000, 200}, MainMenuScene::kTitle, 120,
-                          ui::kGold);
+  Label& title = AddLabel(world, "Title", canvas, ui::kTop, {0, -360}, {1000, 200},
+                          MainMenuScene::kTitle, 120, ui::kGold);
   title.outlineColor = ui::kInk;
   const Ref<ExitCode> self = &menu;
   Button& play = AddButton(world, "PlayButton", canvas, ui::kMiddle, {kPlayButtonStartX, 120},
@@ -124,8 +124,14 @@ ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, Pending
   AddLoadingScreen(world, sprites, canvas, menu);
   menu.AlertPopup = &AddExitPopup(world, sprites, canvas, kExitPopup,
                                   {.leave = settings.quit,
-                                   .moreGames = [self] { if (self) self->MoreGames(); },
-                                   .stay = [self] { if (self) self->ClosePopup(); }});
+                                   .moreGames =
+                                       [self] {
+                                         if (self) self->MoreGames();
+                                       },
+                                   .stay =
+                                       [self] {
+                                         if (self) self->ClosePopup();
+                                       }});
   AddMenuHtmlScreens(world, sprites);
   menu.popupView = &AddExitPage(world);
   return menu;

@@ -20,7 +20,8 @@ namespace {
 
 // The game area is 540 points wide and the canvas 1080 units.
 constexpr float kUnitsPerPoint = 2;
-constexpr Color kDim = Color::FromBytes(12, 6, 28, 235);
+// Opaque: a full-screen ad covers the game, whose labels would show through its own.
+constexpr Color kBackdrop = Color::FromBytes(12, 6, 28);
 constexpr Color kStripColor = Color::FromBytes(46, 24, 84);
 
 void Networks(World& world, const std::function<void(AdNetwork&)>& each) {
@@ -50,9 +51,8 @@ void HouseAds::PresentFullScreen(const AdShowing& showing,
   World& w = world();
   const bool video = showing.kind == AdKind::RewardedVideo;
   GameObject& root = AddFullRect(w, video ? "HouseVideo" : "HouseInterstitial", Canvas());
-  root.AddComponent<UiImage>().color = kDim;  // takes every press meant for what is under it
-  AddLabel(w, "Tag", root, ui::kTopLeft, {150, -70}, {260, 60}, "Ad · " + showing.network, 34,
-           ui::kSoft);
+  root.AddComponent<UiImage>().color = kBackdrop;  // takes every press meant for what is under it
+  AddLabel(w, "Tag", root, ui::kTopLeft, {150, -70}, {260, 60}, "Ad", 34, ui::kSoft);
   AddImage(w, "Poster", root, ui::kMiddle, {0, 140}, {900, 900}, sprites_.Find(art::kHouseAdPoster))
       .raycastTarget = false;
   Label& headline = AddLabel(w, "Headline", root, ui::kMiddle, {0, 740}, {1000, 130},

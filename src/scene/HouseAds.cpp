@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "scene/UiParts.h"
@@ -140,6 +141,7 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
   const Vector2 size{showing.size.width > 0 ? showing.size.width * kUnitsPerPoint : 1080,
                      showing.size.height * kUnitsPerPoint};
   GameObject* root = nullptr;
+  bool alongTheBottom = false;
   if (!banner) {
     root = &AddRect(w, "HouseNative", Canvas(), ui::kMiddle, {0, 0}, size);
     root->AddComponent<UiImage>().sprite = sprites_.Find(art::kPanel);
@@ -153,6 +155,7 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
     const float top =
         placed ? std::clamp(*showing.verticalPosition * kUnitsPerPoint, 0.0f, 1920 - size.y)
                : 1920 - size.y;
+    alongTheBottom = top + size.y >= 1920 - 1;
     root = &AddRect(w, "HouseBanner", Canvas(), ui::kTop, {0, -top - size.y / 2}, size);
     root->AddComponent<UiImage>().color = kStripColor;
     AddImage(w, "Poster", *root, {0, 0.5f}, {size.y * 0.5f + 20, 0},
@@ -161,12 +164,17 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
     AddLabel(w, "Headline", *root, ui::kMiddle, {40, 0}, {size.x - 200, size.y},
              "More levels every week", size.y * 0.4f, ui::kGold);
   }
-  strips_.push_back({showing.id, root});
+  // A banner along the bottom holds its strip: the level lays out above it.
+  strips_.push_back({showing.id, root, alongTheBottom});
+  if (alongTheBottom) w.SetBottomInset(size.y * Canvas().GetComponent<m3::Canvas>()->scaleFactor());
 }
 
 void HouseAds::Withdraw(uint64_t id) {
-  for (Strip& strip : strips_)
-    if (strip.id == id && strip.object) world().Destroy(strip.object.get());
+  for (Strip& strip : strips_) {
+    if (strip.id != id) continue;
+    if (strip.object) world().Destroy(strip.object.get());
+    if (strip.holdsTheBottom) world().SetBottomInset(0);
+  }
   std::erase_if(strips_, [id](const Strip& strip) { return strip.id == id; });
 }
 

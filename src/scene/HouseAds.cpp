@@ -21,6 +21,9 @@ namespace {
 
 // The game area is 540 points wide and the canvas 1080 units.
 constexpr float kUnitsPerPoint = 2;
+// The band along the bottom that a native card keeps to, in canvas units.
+constexpr float kNativeBandHeight = 480;
+constexpr float kNativeBandBottom = 30;
 // Opaque: a full-screen ad covers the game, whose labels would show through its own.
 constexpr Color kBackdrop = Color::FromBytes(12, 6, 28);
 constexpr Color kStripColor = Color::FromBytes(46, 24, 84);
@@ -143,13 +146,18 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
   GameObject* root = nullptr;
   bool alongTheBottom = false;
   if (!banner) {
-    root = &AddRect(w, "HouseNative", Canvas(), ui::kMiddle, {0, 0}, size);
+    // Centred, a card of the size asked for would hide the result or the pause menu it comes
+    // with: it keeps to the band along the bottom, shrunk to fit there.
+    const float fit = std::min(1.0f, kNativeBandHeight / size.y);
+    const Vector2 card = size * fit;
+    root = &AddRect(w, "HouseNative", Canvas(), ui::kBottom, {0, kNativeBandBottom + card.y / 2},
+                    card);
     root->AddComponent<UiImage>().sprite = sprites_.Find(art::kPanel);
-    AddImage(w, "Poster", *root, ui::kMiddle, {0, 50}, {size.y * 0.62f, size.y * 0.62f},
+    AddImage(w, "Poster", *root, ui::kMiddle, {0, 50 * fit}, {card.y * 0.62f, card.y * 0.62f},
              sprites_.Find(art::kHouseAdPoster))
         .raycastTarget = false;
-    AddLabel(w, "Headline", *root, ui::kBottom, {0, 90}, {size.x - 60, 80},
-             "More levels every week", 40, ui::kInk);
+    AddLabel(w, "Headline", *root, ui::kBottom, {0, 90 * fit}, {card.x - 60, 80 * fit},
+             "More levels every week", 40 * fit, ui::kInk);
   } else {
     const bool placed = showing.verticalPosition.has_value();
     const float top =

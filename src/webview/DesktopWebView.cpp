@@ -105,20 +105,23 @@ void DesktopWebView::Place() {
   const Vector2 screen = world().screenSize();
   const int width = static_cast<int>(screen.x) - margins_.left - margins_.right;
   const int height = static_cast<int>(screen.y) - margins_.top - margins_.bottom;
-  const bool show = visible_ && shown() && page_ && width > 0 && height > 0;
-  if (surface->activeSelf() != show) surface->SetActive(show);
-  if (!show) return;
-  // One canvas unit a screen pixel, so the page is drawn pixel for pixel.
-  surface->GetComponent<Canvas>()->referenceResolution = screen;
-  auto* rect = image->gameObject().GetComponent<RectTransform>();
-  rect->SetAnchoredPosition(
-      {static_cast<float>(margins_.left), static_cast<float>(margins_.bottom)});
-  rect->SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
-  if (page_->width() != width || !image->sprite ||
-      static_cast<int>(image->sprite->pixelSize().y) != height) {
-    page_->Layout(width, height);
-    ShowViewport();
+  const bool fits = page_ && width > 0 && height > 0;
+  // Laid out while still hidden, so that showing the page costs no more than a frame.
+  if (fits) {
+    // One canvas unit a screen pixel, so the page is drawn pixel for pixel.
+    surface->GetComponent<Canvas>()->referenceResolution = screen;
+    auto* rect = image->gameObject().GetComponent<RectTransform>();
+    rect->SetAnchoredPosition(
+        {static_cast<float>(margins_.left), static_cast<float>(margins_.bottom)});
+    rect->SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
+    if (page_->width() != width || !image->sprite ||
+        static_cast<int>(image->sprite->pixelSize().y) != height) {
+      page_->Layout(width, height);
+      ShowViewport();
+    }
   }
+  const bool show = fits && visible_ && shown();
+  if (surface->activeSelf() != show) surface->SetActive(show);
 }
 
 void DesktopWebView::ShowViewport() {

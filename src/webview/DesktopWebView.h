@@ -54,8 +54,8 @@ class DesktopWebView : public WebView {
   void OnDestroy() override;
 
  private:
-  // Shows the surface while the view is visible and shown, sized to the margins; lays the page
-  // out again only when that size changed.
+  // Sizes the page to the margins, laying it out again only when that size changed, and shows
+  // it while the view is visible and shown.
   void Place();
   void ShowViewport();
   void Fail(const std::string& error);

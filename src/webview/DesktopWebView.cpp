@@ -7,6 +7,7 @@
 
 #include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerReceiver.h"
@@ -122,6 +123,17 @@ void DesktopWebView::Place() {
   }
   const bool show = fits && visible_ && shown();
   if (surface->activeSelf() != show) surface->SetActive(show);
+}
+
+void DesktopWebView::Update() {
+  Place();
+  const Input& input = world().input();
+  if (input.wheel() == 0 || !page_ || !surface_ || !surface_->activeSelf()) return;
+  const Vector2 at = input.rawPointer().position - ViewportOrigin();
+  if (at.x < 0 || at.y < 0 || at.x >= page_->width() || at.y >= page_->viewportHeight()) return;
+  const int before = page_->scroll();
+  page_->ScrollBy(static_cast<int>(std::lround(-input.wheel() * kWheelLine)));
+  if (page_->scroll() != before) ShowViewport();
 }
 
 void DesktopWebView::ShowViewport() {

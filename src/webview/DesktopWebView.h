@@ -19,12 +19,15 @@ class UiImage;
 // The desktop's web view: the page drawn by litehtml into an image, shown inside its margins on
 // a canvas of its own above the game and below the house ads. Shipped pages (file://) load;
 // this build fetches nothing from the network, so an http(s) page reports an error and shows
-// nothing. Dragging scrolls the page; a click on a link opens it through the device.
+// nothing. Dragging or the mouse wheel scrolls the page; a click on a link opens it through the
+// device.
 class DesktopWebView : public WebView {
  public:
   static constexpr int kSortingOrder = 900;
   // A press that moves less than this is a click.
   static constexpr float kClickSlop = 8;
+  // Pixels a line of the mouse wheel scrolls.
+  static constexpr int kWheelLine = 48;
 
   DesktopWebView(Device& device, const PageFonts& fonts);
 
@@ -50,7 +53,7 @@ class DesktopWebView : public WebView {
   void Awake() override;
   void OnEnable() override { Place(); }
   void OnDisable() override { Place(); }
-  void Update() override { Place(); }
+  void Update() override;
   void OnDestroy() override;
 
  private:

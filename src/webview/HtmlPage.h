@@ -34,6 +34,7 @@ class HtmlPage {
   // Lays the page out for a viewport and paints it; nothing again for the same size.
   void Layout(int width, int viewportHeight);
   int width() const { return width_; }
+  int viewportHeight() const { return viewportHeight_; }
   int contentHeight() const { return contentHeight_; }
   // The whole page as painted by the last layout.
   const Image& painted() const { return painted_; }

@@ -171,5 +171,21 @@ TEST_F(DesktopWebViewTest, ADragScrollsThePageAndFollowsNoLink) {
   EXPECT_THAT(shell.openedUrls(), IsEmpty());
 }
 
+TEST_F(DesktopWebViewTest, TheMouseWheelScrollsThePageOnlyWhileThePointerIsOverIt) {
+  view->LoadURL(Write("links.html", kLinks));
+  view->SetVisibility(true);
+  const auto turn = [this](Vector2 at, float lines) {
+    t.runtime().PointerMove(at);
+    t.world().input().QueueWheel(lines);
+    t.RunFrames(1);
+  };
+  turn({100, 50}, -2);  // in the margin above the page
+  EXPECT_EQ(view->page()->scroll(), 0);
+  turn({100, 500}, -2);
+  EXPECT_EQ(view->page()->scroll(), 2 * DesktopWebView::kWheelLine);
+  turn({100, 500}, 1);
+  EXPECT_EQ(view->page()->scroll(), DesktopWebView::kWheelLine);
+}
+
 }  // namespace
 }  // namespace m3

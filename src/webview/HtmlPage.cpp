@@ -22,11 +22,10 @@ std::unique_ptr<HtmlPage> HtmlPage::Open(const std::string& url, const PageFetch
     error = fmt::format("cannot parse the page {}", url);
     return nullptr;
   }
-  return std::unique_ptr<HtmlPage>(new HtmlPage(url, std::move(document)));
+  return std::unique_ptr<HtmlPage>(new HtmlPage(std::move(document)));
 }
 
-HtmlPage::HtmlPage(std::string url, std::unique_ptr<PageDocument> document)
-    : url_(std::move(url)), document_(std::move(document)) {}
+HtmlPage::HtmlPage(std::unique_ptr<PageDocument> document) : document_(std::move(document)) {}
 
 HtmlPage::~HtmlPage() = default;
 

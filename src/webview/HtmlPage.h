@@ -29,8 +29,6 @@ class HtmlPage {
   HtmlPage(const HtmlPage&) = delete;
   HtmlPage& operator=(const HtmlPage&) = delete;
 
-  const std::string& url() const { return url_; }
-
   // Lays the page out for a viewport and paints it; nothing again for the same size.
   void Layout(int width, int viewportHeight);
   int width() const { return width_; }
@@ -50,9 +48,8 @@ class HtmlPage {
   std::optional<std::string> LinkAt(Vector2 viewportPoint);
 
  private:
-  HtmlPage(std::string url, std::unique_ptr<PageDocument> document);
+  explicit HtmlPage(std::unique_ptr<PageDocument> document);
 
-  std::string url_;
   std::unique_ptr<PageDocument> document_;
   int width_ = 0;
   int viewportHeight_ = 0;

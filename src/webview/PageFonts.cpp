@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/Device.h"
 #include "platform/Log.h"
 

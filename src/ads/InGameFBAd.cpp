@@ -120,10 +120,9 @@ void InGameFBAd::LoadFBInterstitial() {
   on.failedToLoad = [](const std::string& error) {
     Log::Write("FB - Interstitial ad failed to load with error: " + error);
   };
-  on.impression = [] {
-    Log::Write("FB - Interstitial ad logged impression.");
-    if (AdController::controller) AdController::controller->noAdResume = false;
-  };
+  // The impression comes while the ad is on the screen: noAdResume stays set until the return
+  // from it has been suppressed, or an AdMob interstitial would follow this one at once.
+  on.impression = [] { Log::Write("FB - Interstitial ad logged impression."); };
   on.clicked = [] { Log::Write("FB - Interstitial ad clicked."); };
   interstitialAd->Load({});
 }
@@ -173,6 +172,7 @@ void InGameFBAd::RewardOnImpression() {
   CheckForReward();
 }
 
+// Paid while the ad is still on the screen, so noAdResume is left for the return to clear.
 void InGameFBAd::CheckForReward() {
   AdController* controller = AdController::controller.get();
   if (!controller) return;
@@ -180,7 +180,6 @@ void InGameFBAd::CheckForReward() {
     controller->ReportGranted(AnalyticsReward::coins, AnalyticsNetwork::fb, controller->coinReward);
     progress->AddCoins(controller->coinReward);
   }
-  controller->noAdResume = false;
 }
 
 void InGameFBAd::ShowFBInterstitial() {

@@ -24,6 +24,8 @@
 #include "scene/GameScene.h"
 #include "scene/MainMenuScene.h"
 #include "sound/MusicBase.h"
+#include "webview/DesktopWebView.h"
+#include "webview/PageFonts.h"
 
 namespace m3 {
 
@@ -152,6 +154,10 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
   Log::Write(FormatMemoryUse("at start", memory));
   services.renderer = &app->renderer();
+  // web views: pages drawn by litehtml over the game
+  const PageFonts pageFonts(PageFonts::DefaultFolders(setup.assets()));
+  DesktopWebViews webViews(*services.device, pageFonts);
+  services.webViews = &webViews;
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
   // ad networks: two of our own, answering from their threads

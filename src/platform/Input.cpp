@@ -22,6 +22,10 @@ void Input::QueueKeyUp(Key key) {
   queued_.push_back({EventKind::KeyUp, {}, key});
 }
 
+void Input::QueueWheel(float lines) {
+  queued_.push_back({EventKind::Wheel, {lines, 0}, Key::Count});
+}
+
 void Input::ApplyQueued() {
   // A taken press stays taken through the frame of its release.
   if (pointer_.released || !pointer_.held) taken_ = false;
@@ -29,6 +33,7 @@ void Input::ApplyQueued() {
   pointer_.released = false;
   for (auto& key : keys_)
     key.down = key.up = false;
+  wheel_ = 0;
   // A press and a release in the same frame are both seen; the pointer then is not held.
   for (const Event& event : queued_) {
     switch (event.kind) {
@@ -53,6 +58,9 @@ void Input::ApplyQueued() {
       case EventKind::KeyUp:
         keys_[Index(event.key)].up = true;
         keys_[Index(event.key)].held = false;
+        break;
+      case EventKind::Wheel:
+        wheel_ += event.position.x;
         break;
     }
   }

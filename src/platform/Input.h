@@ -28,6 +28,8 @@ class Input {
   void QueuePointerMove(Vector2 screen);
   void QueueKeyDown(Key key);
   void QueueKeyUp(Key key);
+  // A mouse wheel's turn: lines, positive away from the user (scrolling up).
+  void QueueWheel(float lines);
 
   // --- frame side
   void ApplyQueued();
@@ -45,12 +47,15 @@ class Input {
   void TakePointer() { taken_ = true; }
   bool pointerTaken() const { return taken_; }
 
+  // The wheel's lines turned this frame.
+  float wheel() const { return wheel_; }
+
   bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
   bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
   bool GetKey(Key key) const { return keys_[Index(key)].held; }
 
  private:
-  enum class EventKind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+  enum class EventKind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Wheel };
   struct Event {
     EventKind kind;
     Vector2 position;
@@ -66,6 +71,7 @@ class Input {
   std::vector<Event> queued_;
   PointerState pointer_;
   bool taken_ = false;
+  float wheel_ = 0;
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
 };
 

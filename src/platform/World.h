@@ -113,6 +113,10 @@ class World {
   // The game's drawing area in pixels; screen points have their origin at its top left, y down.
   Vector2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
+  // Pixels at the bottom of the game area that a banner holds: the cameras and canvases that keep
+  // clear of it lay themselves out in the screen above it.
+  float bottomInset() const { return bottomInset_; }
+  void SetBottomInset(float pixels) { bottomInset_ = pixels < 0 ? 0 : pixels; }
 
   // Screen pixels to world units through the main camera; without one, the world is the screen.
   Vector3 ScreenToWorld(Vector2 screen) const;
@@ -167,6 +171,7 @@ class World {
   Services services_;
   MainThreadQueue mainThread_;
   Vector2 screenSize_{540, 960};
+  float bottomInset_ = 0;
   Time time_;
   double fixedTimeAccumulated_ = 0;
   int64_t fixedStepCount_ = 0;

@@ -95,7 +95,9 @@ LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, Pending
   world.CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& cameraObject = world.CreateObject("Main Camera");
   cameraObject.SetTag(Camera::kMainCameraTag);
-  cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.background = GameScene::kBackground;
+  camera.keepsClearOfBottomInset = true;  // a level's banner takes the bottom of the screen
 
   // analytics: made first, so it is the sender by the time the others start and report
   AddAnalytics(world);

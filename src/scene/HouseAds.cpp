@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "scene/UiParts.h"
@@ -20,7 +21,11 @@ namespace {
 
 // The game area is 540 points wide and the canvas 1080 units.
 constexpr float kUnitsPerPoint = 2;
-constexpr Color kDim = Color::FromBytes(12, 6, 28, 235);
+// The band along the bottom that a native card keeps to, in canvas units.
+constexpr float kNativeBandHeight = 480;
+constexpr float kNativeBandBottom = 30;
+// Opaque: a full-screen ad covers the game, whose labels would show through its own.
+constexpr Color kBackdrop = Color::FromBytes(12, 6, 28);
 constexpr Color kStripColor = Color::FromBytes(46, 24, 84);
 
 void Networks(World& world, const std::function<void(AdNetwork&)>& each) {
@@ -50,9 +55,8 @@ void HouseAds::PresentFullScreen(const AdShowing& showing,
   World& w = world();
   const bool video = showing.kind == AdKind::RewardedVideo;
   GameObject& root = AddFullRect(w, video ? "HouseVideo" : "HouseInterstitial", Canvas());
-  root.AddComponent<UiImage>().color = kDim;  // takes every press meant for what is under it
-  AddLabel(w, "Tag", root, ui::kTopLeft, {150, -70}, {260, 60}, "Ad · " + showing.network, 34,
-           ui::kSoft);
+  root.AddComponent<UiImage>().color = kBackdrop;  // takes every press meant for what is under it
+  AddLabel(w, "Tag", root, ui::kTopLeft, {150, -70}, {260, 60}, "Ad", 34, ui::kSoft);
   AddImage(w, "Poster", root, ui::kMiddle, {0, 140}, {900, 900}, sprites_.Find(art::kHouseAdPoster))
       .raycastTarget = false;
   Label& headline = AddLabel(w, "Headline", root, ui::kMiddle, {0, 740}, {1000, 130},
@@ -140,19 +144,26 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
   const Vector2 size{showing.size.width > 0 ? showing.size.width * kUnitsPerPoint : 1080,
                      showing.size.height * kUnitsPerPoint};
   GameObject* root = nullptr;
+  bool alongTheBottom = false;
   if (!banner) {
-    root = &AddRect(w, "HouseNative", Canvas(), ui::kMiddle, {0, 0}, size);
+    // Centred, a card of the size asked for would hide the result or the pause menu it comes
+    // with: it keeps to the band along the bottom, shrunk to fit there.
+    const float fit = std::min(1.0f, kNativeBandHeight / size.y);
+    const Vector2 card = size * fit;
+    root = &AddRect(w, "HouseNative", Canvas(), ui::kBottom, {0, kNativeBandBottom + card.y / 2},
+                    card);
     root->AddComponent<UiImage>().sprite = sprites_.Find(art::kPanel);
-    AddImage(w, "Poster", *root, ui::kMiddle, {0, 50}, {size.y * 0.62f, size.y * 0.62f},
+    AddImage(w, "Poster", *root, ui::kMiddle, {0, 50 * fit}, {card.y * 0.62f, card.y * 0.62f},
              sprites_.Find(art::kHouseAdPoster))
         .raycastTarget = false;
-    AddLabel(w, "Headline", *root, ui::kBottom, {0, 90}, {size.x - 60, 80},
-             "More levels every week", 40, ui::kInk);
+    AddLabel(w, "Headline", *root, ui::kBottom, {0, 90 * fit}, {card.x - 60, 80 * fit},
+             "More levels every week", 40 * fit, ui::kInk);
   } else {
     const bool placed = showing.verticalPosition.has_value();
     const float top =
         placed ? std::clamp(*showing.verticalPosition * kUnitsPerPoint, 0.0f, 1920 - size.y)
                : 1920 - size.y;
+    alongTheBottom = top + size.y >= 1920 - 1;
     root = &AddRect(w, "HouseBanner", Canvas(), ui::kTop, {0, -top - size.y / 2}, size);
     root->AddComponent<UiImage>().color = kStripColor;
     AddImage(w, "Poster", *root, {0, 0.5f}, {size.y * 0.5f + 20, 0},
@@ -161,12 +172,17 @@ void HouseAds::PresentStrip(const AdShowing& showing) {
     AddLabel(w, "Headline", *root, ui::kMiddle, {40, 0}, {size.x - 200, size.y},
              "More levels every week", size.y * 0.4f, ui::kGold);
   }
-  strips_.push_back({showing.id, root});
+  // A banner along the bottom holds its strip: the level lays out above it.
+  strips_.push_back({showing.id, root, alongTheBottom});
+  if (alongTheBottom) w.SetBottomInset(size.y * Canvas().GetComponent<m3::Canvas>()->scaleFactor());
 }
 
 void HouseAds::Withdraw(uint64_t id) {
-  for (Strip& strip : strips_)
-    if (strip.id == id && strip.object) world().Destroy(strip.object.get());
+  for (Strip& strip : strips_) {
+    if (strip.id != id) continue;
+    if (strip.object) world().Destroy(strip.object.get());
+    if (strip.holdsTheBottom) world().SetBottomInset(0);
+  }
   std::erase_if(strips_, [id](const Strip& strip) { return strip.id == id; });
 }
 

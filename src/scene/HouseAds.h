@@ -68,6 +68,7 @@ class HouseAds : public Component, public AdPresenter {
   struct Strip {
     uint64_t id;
     Ref<GameObject> object;
+    bool holdsTheBottom = false;  // a banner along the bottom, which the world's inset keeps
   };
 
   void Close(Panel& panel);

@@ -12,6 +12,7 @@
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
@@ -189,6 +190,8 @@ void AddPrePlay(World& world, const SpriteLibrary& sprites, GameObject& canvas) 
 void BuildLevelInterface(World& world, const SpriteLibrary& sprites, LevelManager& controller,
                          GameObject& levelRoot) {
   GameObject& canvas = AddCanvas(world, kLevelCanvas, &levelRoot, 0);
+  // The boost bar stays above a banner.
+  canvas.GetComponent<Canvas>()->keepsClearOfBottomInset = true;
   AddTopPanel(world, sprites, controller, canvas);
   AddButton(world, "PauseButton", canvas, {0, 0}, {90, 85}, {120, 120}, sprites.Find(art::kButton),
             "II", 48, [] {

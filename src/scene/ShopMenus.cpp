@@ -104,7 +104,8 @@ void AddClose(World& world, const SpriteLibrary& sprites, GameObject& popup, Gam
 // A watch-video button; the popup's ShowAds asks the ad controller for the video.
 void AddVideoButton(World& world, const SpriteLibrary& sprites, GameObject& popup,
                     GameObject& parent, Vector2 at) {
-  AddPopupButton(world, sprites, popup, parent, kVideoButton, at, "Watch a video", "ShowAds");
+  AddPopupButton(world, sprites, popup, parent, kVideoButton, at, "Watch a video", "ShowAds",
+                 {540, 130});
 }
 
 // A button that hands itself to one of the popup's operations.
@@ -145,20 +146,21 @@ void AddGemsShop(World& world, const SpriteLibrary& sprites, GameObject& canvas)
 }
 
 void AddLiveShop(World& world, const SpriteLibrary& sprites, GameObject& canvas) {
-  const Vector2 size{900, 900};
+  // Tall enough for the video's button between the buy button and the close button.
+  const Vector2 size{900, 1040};
   GameObject& shop = AddPopup(world, kLiveShop, canvas, size, PopupShow::Stays);
   shop.AddComponent<LifeShop>();
   GameObject& image = AddPanel(world, sprites, shop, size, "Lives");
-  AddImage(world, "Heart", image, kMiddle, {0, 170}, {180, 180}, sprites.Find(art::kHeart))
+  AddImage(world, "Heart", image, kMiddle, {0, 230}, {180, 180}, sprites.Find(art::kHeart))
       .raycastTarget = false;
-  AddText(world, image, "Text", {0, 20}, {760, 90}, "One more life, right now", 46);
-  Button& buy = AddObjectButton(world, sprites, shop, image, kBuyLifeButton, {0, -130}, {620, 150},
+  AddText(world, image, "Text", {0, 80}, {760, 90}, "One more life, right now", 46);
+  Button& buy = AddObjectButton(world, sprites, shop, image, kBuyLifeButton, {0, -70}, {620, 150},
                                 "", &AnimationManager::BuyLife);
   Label& caption =
       AddText(world, buy.gameObject(), "Caption", {-120, 0}, {300, 100}, "Buy", 56, Color::White());
   caption.outlineColor = ui::kInk;
   AddPriceTag(world, sprites, buy.gameObject(), {140, 0}, "", art::kGem);
-  AddVideoButton(world, sprites, shop, shop, {0, -280});
+  AddVideoButton(world, sprites, shop, shop, {0, -240});
   AddClose(world, sprites, shop, image, -size.y / 2 + 140);
 }
 

@@ -202,6 +202,49 @@ TEST_F(AdControllerTest, AReturnRightAfterAnInterstitialShowsNoSecondOne) {
   EXPECT_EQ(InterstitialShows(), 1);
 }
 
+// Coming back from an Audience Network ad, whose impression arrives while it is on the screen,
+// shows no AdMob interstitial right after it.
+struct AudienceReturnCase {
+  const char* name;
+  bool boostCoins;  // the boost coin screen's video, else the end-of-level interstitial
+};
+
+class AudienceReturnTest : public AdControllerTest,
+                           public ::testing::WithParamInterface<AudienceReturnCase> {};
+
+TEST_P(AudienceReturnTest, ShowsNoAdmobInterstitialRightAfterIt) {
+  FillAdmob();
+  scene.Run(3.6);  // the Audience Network's start-up loads
+  InGameFBAd& fb = *InGameFBAd::instance;
+  const auto ad = GetParam().boostCoins ? fb.rewardinterstitialAd : fb.interstitialAd;
+  ScriptedAdNetwork::FinishLoad(scene.Of(scene.audience(), ad), true);
+  scene.scene().test().RunFrames(1);
+  if (GetParam().boostCoins) {
+    Popup(kBoostWatchAd)->SetActive(true);
+    TestGameScene::Click(Popup(kBoostWatchAd)->FindChild(kVideoButton));
+  } else {
+    EndLevel(4);
+  }
+  const ScriptedAdNetwork::Made shown = scene.Of(scene.audience(), ad);
+  ASSERT_NE(shown.log->lastShow, 0);
+  scene.world().SendApplicationPause(true);
+  ScriptedAdNetwork::Answer(shown, Kind::Impression);
+  scene.scene().test().RunFrames(1);
+  ScriptedAdNetwork::Answer(shown, Kind::Closed);
+  scene.world().SendApplicationPause(false);
+  scene.scene().test().RunFrames(1);
+  EXPECT_EQ(InterstitialShows(), 0);
+  EXPECT_TRUE(scene.log().Contains("GameResumed return True"));
+  scene.Run(2.1);
+  scene.LeaveAndReturn();  // a later return shows one again
+  EXPECT_EQ(InterstitialShows(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AudienceReturnTest,
+                         ::testing::Values(AudienceReturnCase{"LevelEndInterstitial", false},
+                                           AudienceReturnCase{"BoostCoinVideo", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Rewarded videos ----
 
 TEST_F(AdControllerTest, AShopVideoGrantsOneSecondAfterItsCloseAndReloads) {
@@ -325,7 +368,7 @@ TEST_F(AdControllerTest, AnAudienceBoostCoinAdPaysOnItsImpressionAndLeavesFromBo
   scene.scene().test().RunFrames(1);
   EXPECT_EQ(InitScript::Coins, coins + ads().coinReward);
   EXPECT_FALSE(ads().fromBooster);
-  EXPECT_FALSE(ads().noAdResume);
+  EXPECT_TRUE(ads().noAdResume);  // until the return from the ad
   EXPECT_EQ(ads().tally.granted(AnalyticsReward::coins, AnalyticsNetwork::fb), 1);
   ScriptedAdNetwork::Answer(record, Kind::Closed);
   scene.scene().test().RunFrames(1);

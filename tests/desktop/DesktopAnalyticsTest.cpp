@@ -15,7 +15,7 @@ namespace {
 
 // The game in a window in memory writes its events into its data folder, in a session named
 // after its start.
-TEST(DesktopAnalytics, TheGameAppendsALevelsStartToTheAnalyticsFileOfItsDataFolder) {
+TEST(DesktopAnalytics, TheGameAppendsALevelsStartFirstToTheAnalyticsFileOfItsDataFolder) {
   test::TempFolder folder;
   const std::string command = fmt::format(
       "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
@@ -28,7 +28,8 @@ TEST(DesktopAnalytics, TheGameAppendsALevelsStartToTheAnalyticsFileOfItsDataFold
   static const std::regex start(
       R"(\{"event":"LevelStart","keys":\{"number":1\},"level":1,)"
       R"("session":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z","time":[0-9.]+\}\n)");
-  EXPECT_TRUE(std::regex_match(*lines, start)) << *lines;
+  // The first line; the level's banner may follow.
+  EXPECT_TRUE(std::regex_match(lines->substr(0, lines->find('\n') + 1), start)) << *lines;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
+#include "platform/ads/AdPresenter.h"
 #include "platform/map/MapView.h"
 #include "platform/render/Color.h"
 #include "platform/render/Png.h"
@@ -30,6 +31,7 @@
 #include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "scene/GameScene.h"
+#include "scene/HouseAds.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -40,6 +42,9 @@ namespace fs = std::filesystem;
 const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../assets";
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+// The spots are found in a scene without ads: the games that click them show none either, so no
+// banner moves the level up.
+constexpr const char* kNoAds = "--ads 'admob:fill=0;fb:fill=0'";
 
 // Where the player clicks, found in the same scene built headless at the window's size: the
 // window shows the game area whole, so its points are the scene's screen pixels.
@@ -180,6 +185,13 @@ kill -TERM $game; wait $game; status=$?; trap - EXIT
     return std::nullopt;
   }
 
+  // The screenshot whose number the script wrote to the file.
+  std::optional<Image> ShotOf(const std::string& name) {
+    const auto number = WaitFor(name);
+    if (!number) return std::nullopt;
+    return ReadPng(Shot(std::stoi(*number)));
+  }
+
   // A script still waiting for its move is given a harmless one and let finish, so nothing
   // outlives the test's folder.
   void TearDown() override {
@@ -238,7 +250,7 @@ BoardSnapshot ReadBoard(const Image& shot, const Spots& spots) {
 TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
   const Spots spots = FindSpots();
   const fs::path data = folder_.path() / "data";
-  Start(fmt::format("--data-dir '{}' --seed 3", data.string()),
+  Start(fmt::format("{} --data-dir '{}' --seed 3", kNoAds, data.string()),
         fmt::format("click {close}\nmap=$shot\nclick {level}\nframes 10\nmenu=$shot\n"
                     "click {play}\nwaitlog 'First Time Level1'\nclick {ok}\nframes 10\n"
                     "echo $shot >\"$dir/board\"\nwaitmove\ndrag $(cat \"$dir/move\")\n"
@@ -297,8 +309,8 @@ TEST_F(DesktopPlayTest, AScriptedWinOfLevelOneStoresItsStars) {
   const fs::path data = folder_.path() / "data";
   std::string printed;
   // L leaves one move, W wins: the bonus turns it into one striped piece and sets it off.
-  Start(fmt::format("--data-dir '{}' --assets '{}' --level 1 --seed 3 --dev", data.string(),
-                    assets.string()),
+  Start(fmt::format("{} --data-dir '{}' --assets '{}' --level 1 --seed 3 --dev", kNoAds,
+                    data.string(), assets.string()),
         "waitlog 'First Time Level1'\nxdotool key --window \"$win\" l w\nwaitlog 'WaitAndPrint'\n");
   ASSERT_TRUE(Finished(printed)) << printed;
   EXPECT_EQ(StoredInt(data / "progress.db", "Level.001.StarsCount"), 3);
@@ -368,7 +380,7 @@ TEST_F(DesktopPlayTest, ABossLevelPlayedByDraggingFillsTheBarWhoseFlashThrowsAtT
   const EnergySpots spots = FindEnergySpots(kLevel);
   const fs::path data = folder_.path() / "data";
   // Each round the test answers the board it was shown with a drag, or with a tap on the flash.
-  Start(fmt::format("--data-dir '{}' --level {} --seed 3", data.string(), kLevel),
+  Start(fmt::format("{} --data-dir '{}' --level {} --seed 3", kNoAds, data.string(), kLevel),
         R"(waitlog 'Current Level - 3'
 frames 40
 round=0
@@ -497,7 +509,7 @@ TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsSpentOnTheBoard) {
     ASSERT_TRUE(before.Save());
   }
   std::string printed;
-  Start(fmt::format("--data-dir '{}' --assets '{}' --level {} --dev", data.string(),
+  Start(fmt::format("{} --data-dir '{}' --assets '{}' --level {} --dev", kNoAds, data.string(),
                     kAssets.string(), kLevel),
         fmt::format("waitlog 'Current Level - {}'\nframes 40\nxdotool key --window \"$win\" b\n"
                     "frames 20\nclick {}\nframes 10\nclick {}\nframes 20\nclick {}\nframes 10\n"
@@ -508,6 +520,140 @@ TEST_F(DesktopPlayTest, ABoostBoughtWithCoinsInTheShopIsSpentOnTheBoard) {
   EXPECT_EQ(StoredInt(data / "progress.db", "Bomb"), 0);
   const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
   EXPECT_NE(log.find("Type activatedBomb"), std::string::npos) << log;
+}
+
+// Where the house ads' close button and video bar, the daily prize's close button, the map's life
+// shop button and the shop's video button are, found in the same scene built headless at the
+// window's size.
+struct AdSpots {
+  Vector2 adClose;
+  Rect videoBar;
+  Vector2 closeDailyPrize;
+  Vector2 lifeShop;
+  Vector2 watchVideo;
+};
+
+AdSpots FindAdSpots() {
+  HeadlessScene scene;
+  test::TestWorld& test = scene.test;
+  BuildGameScene(test.world(), scene.sprites, nullptr);
+  test.RunFrames(2);
+  AdSpots spots;
+  spots.closeDailyPrize =
+      CentreOf(FindChildOf(test.world(), "DailyRewardsPortrait", "Canvas/Panel/Close"));
+  spots.lifeShop =
+      CentreOf(FindChildOf(test.world(), "LevelsMap", "MapCanvas/Balances/LiveShopButton"));
+  GameObject* shop = FindChildOf(test.world(), "CanvasGlobal", "LiveShop");
+  shop->SetActive(true);
+  test.RunFor(0.5);
+  spots.watchVideo = CentreOf(shop->FindChild("Video"));
+  shop->SetActive(false);
+  auto* ads = test.world().Find(HouseAds::kName)->GetComponent<HouseAds>();
+  ads->PresentFullScreen({.id = 1, .network = "admob", .kind = AdKind::RewardedVideo}, [](bool) {});
+  test.RunFrames(1);
+  const std::string video = "HouseAdsCanvas/HouseVideo/";
+  spots.adClose = CentreOf(FindChildOf(test.world(), HouseAds::kName, video + "Close"));
+  spots.videoBar = FindChildOf(test.world(), HouseAds::kName, video + "Fill")
+                       ->GetComponent<RectTransform>()
+                       ->screenRect();
+  ads->CloseTop();
+  LevelManager::THIS = nullptr;
+  return spots;
+}
+
+// The full-screen ad's backdrop, which covers all but its own card, text and buttons.
+bool Backdrop(Color c) {
+  return c.r < 0.08f && c.g < 0.06f && c.b < 0.14f && c.b > c.g;
+}
+
+bool PosterRose(Color c) {
+  return c.r > 0.85f && c.g > 0.35f && c.g < 0.65f && c.b > 0.5f;
+}
+
+bool VideoBarFull(const Image& shot, const Rect& bar) {
+  return CountPixels(shot, {bar.x + bar.width - 30, bar.y, 20, bar.height}, {-1, -1, 0, 0},
+                     PosterRose) > 40;
+}
+
+// Winning level 4 brings an interstitial; once closed, a video watched from the map's life shop
+// gives a life, which the store on disk holds. The Audience network never fills, so both ads
+// are AdMob's, through the fallback.
+TEST_F(DesktopPlayTest, AnInterstitialComesAfterLevelFourAndTheCloseButtonTakesItAway) {
+  constexpr int kLevel = 4;
+  const AdSpots spots = FindAdSpots();
+  const fs::path data = folder_.path() / "data";
+  // The ad's clock runs on real time: the close is clicked until the game says it is back.
+  Start(fmt::format("--data-dir '{}' --level {} --seed 3 --dev --ads 'fb:fill=0'", data.string(),
+                    kLevel),
+        fmt::format(R"(waitlog 'Current Level - {level}'
+frames 20; xdotool key --window "$win" l w
+waitlog 'AD - ShowFB'; frames 3; echo $shot >"$dir/interstitial"
+for i in $(seq 200); do grep -q 'GameResumed' "$log" && break; click {close}; sleep 0.1; done
+grep -q 'GameResumed' "$log" || {{ echo "the interstitial never closed"; exit 1; }}
+frames 3; echo $shot >"$dir/closed"
+)",
+                    fmt::arg("level", kLevel), fmt::arg("close", At(spots.adClose))));
+  std::string printed;
+  const auto interstitial = ShotOf("interstitial");
+  ASSERT_TRUE(interstitial) << (Finished(printed), printed);
+  const Rect none{-1, -1, 0, 0};
+  // Below its card the ad is its backdrop alone, over the whole width; once closed, the game.
+  const Rect below{0, 800, kWidth, 100};
+  const int belowArea = static_cast<int>(below.width * below.height);
+  EXPECT_GT(CountPixels(*interstitial, below, none, Backdrop), belowArea * 9 / 10);
+  const auto closed = ShotOf("closed");
+  ASSERT_TRUE(closed) << (Finished(printed), printed);
+  EXPECT_LT(CountPixels(*closed, below, none, Backdrop), belowArea / 10);
+  ASSERT_TRUE(Finished(printed)) << printed;
+  const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
+  EXPECT_NE(log.find("AD - ShowFB"), std::string::npos) << log;
+}
+
+// A video watched from the map's life shop to its end gives a life, which the store on disk
+// holds. The Audience network never fills, so the video is AdMob's, through the fallback.
+TEST_F(DesktopPlayTest, AVideoWatchedFromTheLifeShopGivesALife) {
+  const AdSpots spots = FindAdSpots();
+  const fs::path data = folder_.path() / "data";
+  fs::create_directories(data);
+  {
+    Store before(data / "progress.db");
+    before.SetInt("Lauched", 1);
+    before.SetInt("Lifes", 3);
+    ASSERT_TRUE(before.Save());
+  }
+  // The video's clock runs on real time: it runs until the test has seen its bar full.
+  Start(fmt::format("--data-dir '{}' --seed 3 --ads 'fb:fill=0'", data.string()),
+        fmt::format(R"(click {prize}; frames 10; click {shop}; frames 20; click {video}
+waitlog 'Admob - showRewardVideo'; frames 3; echo $shot >"$dir/running"
+for i in $(seq 300); do sync; echo $shot >"$dir/video"; [ -s "$dir/ended" ] && break; sleep 0.1; done
+[ -s "$dir/ended" ] || {{ echo "the video never ended"; exit 1; }}
+click {close}; waitlog 'Admob - CheckRewardinside'; frames 10
+)",
+                    fmt::arg("prize", At(spots.closeDailyPrize)),
+                    fmt::arg("shop", At(spots.lifeShop)), fmt::arg("video", At(spots.watchVideo)),
+                    fmt::arg("close", At(spots.adClose))));
+  std::string printed;
+  const auto running = ShotOf("running");
+  ASSERT_TRUE(running) << (Finished(printed), printed);
+  EXPECT_FALSE(VideoBarFull(*running, spots.videoBar));
+  // Each shot of the video is looked at until its bar is full.
+  for (std::string seen; !fs::exists(folder_.path() / "ended");) {
+    const auto number = WaitFor("video");
+    ASSERT_TRUE(number) << (Finished(printed), printed);
+    if (*number == seen) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
+    seen = *number;
+    const auto shot = ReadPng(Shot(std::stoi(seen)));
+    if (shot && VideoBarFull(*shot, spots.videoBar)) std::ofstream(folder_.path() / "ended") << 1;
+  }
+  ASSERT_TRUE(Finished(printed)) << printed;
+  EXPECT_EQ(StoredInt(data / "progress.db", "Lifes"), 4);
+  const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");
+  EXPECT_NE(log.find("HandleRewardBasedVideoClosed event received for gems/lifes"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "scene/HouseAds.h"
 #include "scene/UiParts.h"
@@ -119,6 +122,43 @@ TEST_F(HouseAdsTest, AStripShownAgainReplacesItselfAndAWithdrawnOneGoes) {
   ads.Withdraw(2);
   t.RunFrames(1);
   EXPECT_EQ(ads.gameObject().FindChild("HouseAdsCanvas")->children().size(), 2u);
+}
+
+// A banner along the bottom holds its strip: a camera and a canvas that keep clear of it lay out
+// above it while it shows, and over the whole screen again once it is withdrawn; a banner placed
+// higher up holds nothing.
+TEST_F(HouseAdsTest, ABannerAlongTheBottomKeepsTheLevelAboveIt) {
+  GameObject& cameraObject = t.Create("Main Camera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.keepsClearOfBottomInset = true;
+  GameObject& level = AddCanvas(t.world(), "Level", nullptr, 0);
+  level.GetComponent<Canvas>()->keepsClearOfBottomInset = true;
+  GameObject& bar = AddRect(t.world(), "Bar", level, ui::kBottom, {0, 60}, {1080, 120});
+  const auto barBottom = [&] {
+    t.RunFrames(1);
+    const Rect rect = bar.GetComponent<RectTransform>()->screenRect();
+    return rect.y + rect.height;
+  };
+  ASSERT_FLOAT_EQ(barBottom(), 1920);
+
+  ads.PresentStrip({.id = 2, .network = "fb", .kind = AdKind::Banner, .size = {0, 50}});
+  const float strip = t.world().bottomInset();
+  EXPECT_FLOAT_EQ(strip, 100);  // 50 points of the game area's 1920
+  EXPECT_FLOAT_EQ(barBottom(), 1920 - strip);
+  const Rect view = camera.pixelRect();
+  EXPECT_FLOAT_EQ(view.y + view.height, 1920 - strip);
+  EXPECT_FLOAT_EQ(view.y, 0);
+
+  ads.Withdraw(2);
+  EXPECT_FLOAT_EQ(t.world().bottomInset(), 0);
+  EXPECT_FLOAT_EQ(barBottom(), 1920);
+
+  ads.PresentStrip({.id = 3,
+                    .network = "fb",
+                    .kind = AdKind::Banner,
+                    .size = {0, 50},
+                    .verticalPosition = 0.0f});
+  EXPECT_FLOAT_EQ(t.world().bottomInset(), 0);
 }
 
 }  // namespace

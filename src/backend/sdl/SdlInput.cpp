@@ -63,6 +63,11 @@ bool SdlInput::Handle(const SDL_Event& event, const WindowGeometry& window, Inpu
       input.QueuePointerMove(
           point(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       return true;
+    case SDL_MOUSEWHEEL: {
+      const float lines = static_cast<float>(event.wheel.y);
+      input.QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -lines : lines);
+      return true;
+    }
     case SDL_FINGERDOWN:
       if (finger_) return false;
       finger_ = event.tfinger.fingerId;

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include "platform/World.h"
 
 namespace m3 {
@@ -15,10 +17,19 @@ float Camera::aspect() const {
   return pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+Rect Camera::drawnViewport() const {
+  const Vector2 screen = world().screenSize();
+  if (!keepsClearOfBottomInset || screen.y <= 0) return viewport;
+  const float inset = std::clamp(world().bottomInset() / screen.y, 0.0f, 0.5f);
+  return {viewport.x, inset + viewport.y * (1 - inset), viewport.width,
+          viewport.height * (1 - inset)};
+}
+
 Rect Camera::pixelRect() const {
   const Vector2 screen = world().screenSize();
-  return {viewport.x * screen.x, (1 - viewport.y - viewport.height) * screen.y,
-          viewport.width * screen.x, viewport.height * screen.y};
+  const Rect drawn = drawnViewport();
+  return {drawn.x * screen.x, (1 - drawn.y - drawn.height) * screen.y, drawn.width * screen.x,
+          drawn.height * screen.y};
 }
 
 Vector3 Camera::ScreenToWorld(Vector2 screen) const {
@@ -39,7 +50,8 @@ Vector2 Camera::WorldToScreen(Vector3 point) const {
 }
 
 CameraView Camera::View() const {
-  return CameraView{transform().position().xy(), orthographicSize, aspect(), viewport, background};
+  return CameraView{transform().position().xy(), orthographicSize, aspect(), drawnViewport(),
+                    background};
 }
 
 }  // namespace m3

@@ -18,6 +18,9 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the view's height in world units
   Rect viewport{0, 0, 1, 1};   // fractions of the screen, from the lower left
   Color background = Color::FromBytes(30, 30, 46);
+  // Draws in the screen above the world's bottom inset (a banner's strip), its view as tall in
+  // world units as ever: the picture shrinks a little and shows a little more at the sides.
+  bool keepsClearOfBottomInset = false;
 
   static Camera* Main(const World& world);
 
@@ -26,7 +29,9 @@ class Camera : public Component {
   void SetAspect(float aspect) { forcedAspect_ = aspect; }
   void ResetAspect() { forcedAspect_.reset(); }
 
-  // The viewport in screen pixels (top-left origin).
+  // The viewport it draws in: `viewport`, lifted above the bottom inset when it keeps clear.
+  Rect drawnViewport() const;
+  // The drawn viewport in screen pixels (top-left origin).
   Rect pixelRect() const;
 
   Vector3 ScreenToWorld(Vector2 screen) const;

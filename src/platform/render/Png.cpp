@@ -37,28 +37,45 @@ bool WritePng(const std::filesystem::path& path, const Image& image) {
   return written;
 }
 
-std::optional<Image> ReadPng(const std::filesystem::path& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    Log::Write(fmt::format("Cannot read PNG {}: {}", path.string(), Reason(png)));
+namespace {
+
+// Reads what begin_read found; frees the reader in every case.
+std::optional<Image> FinishRead(png_image& png, bool begun, const std::string& name) {
+  if (!begun) {
+    Log::Write(fmt::format("Cannot read PNG {}: {}", name, Reason(png)));
     png_image_free(&png);
     return std::nullopt;
   }
   if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
-    Log::Write(fmt::format("Cannot read PNG {}: {} x {} is too large", path.string(), png.width,
-                           png.height));
+    Log::Write(
+        fmt::format("Cannot read PNG {}: {} x {} is too large", name, png.width, png.height));
     png_image_free(&png);
     return std::nullopt;
   }
   png.format = PNG_FORMAT_RGBA;
   Image image(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-    Log::Write(fmt::format("Cannot read PNG {}: {}", path.string(), Reason(png)));
+    Log::Write(fmt::format("Cannot read PNG {}: {}", name, Reason(png)));
     png_image_free(&png);
     return std::nullopt;
   }
   return image;
+}
+
+}  // namespace
+
+std::optional<Image> ReadPng(const std::filesystem::path& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const bool begun = png_image_begin_read_from_file(&png, path.c_str()) != 0;
+  return FinishRead(png, begun, path.string());
+}
+
+std::optional<Image> ReadPngBytes(std::string_view bytes, const std::string& name) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const bool begun = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0;
+  return FinishRead(png, begun, name);
 }
 
 }  // namespace m3

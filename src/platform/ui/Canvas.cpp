@@ -22,8 +22,15 @@ void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
 
 }  // namespace
 
+Vector2 Canvas::layoutScreen() const {
+  Vector2 screen = world().screenSize();
+  if (keepsClearOfBottomInset) screen.y = std::max(0.0f, screen.y - world().bottomInset());
+  return screen;
+}
+
 float Canvas::scaleFactor() const {
-  const Vector2 screen = world().screenSize();
+  // Scaled by the whole screen: a banner's strip moves what sits at the bottom, it resizes nothing.
+  const Vector2 screen = keepsClearOfBottomInset ? world().screenSize() : layoutScreen();
   const Vector2 reference = referenceResolution;
   if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -33,11 +40,11 @@ float Canvas::scaleFactor() const {
 }
 
 Vector2 Canvas::size() const {
-  return world().screenSize() / scaleFactor();
+  return layoutScreen() / scaleFactor();
 }
 
 CanvasScreen Canvas::screen() const {
-  return {scaleFactor(), world().screenSize().y};
+  return {scaleFactor(), layoutScreen().y};
 }
 
 UiPlacement Canvas::placement() const {

@@ -25,7 +25,12 @@ class Canvas : public Component, public CanvasDrawable {
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;
   bool raycastsEnabled = true;
+  // Lays out in the screen above the world's bottom inset (a banner's strip), so what is anchored
+  // to its bottom stays in sight and in reach.
+  bool keepsClearOfBottomInset = false;
 
+  // The screen it lays out in, in pixels: the world's, less the bottom inset when it keeps clear.
+  Vector2 layoutScreen() const;
   // Screen pixels per canvas unit; 1 while the screen or the reference has no area.
   float scaleFactor() const;
   // The screen in canvas units.

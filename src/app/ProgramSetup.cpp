@@ -49,7 +49,8 @@ ProgramSetup::ProgramSetup(const std::filesystem::path& dataFolder,
                            std::string analyticsSession)
     : store_(dataFolder / kStoreFile),
       resources_(assets),
-      device_(assets, dataFolder, shell_),
+      // What the device hands out as shipped files is the web pages and their pictures.
+      device_(assets / "web", dataFolder, shell_),
       logSink_(log ? Log::AddSink([](std::string_view line) { std::cerr << line << '\n'; }) : 0),
       analytics_({.folder = dataFolder, .session = std::move(analyticsSession)}) {}
 

@@ -89,15 +89,21 @@ void GameScene::Register(World& world, const SpriteLibrary& sprites, PendingSoun
   });
 }
 
-LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
-                             GameSceneSettings settings) {
+Camera& AddSceneEssentials(World& world, PendingSoundKit* sounds) {
   if (sounds) CreateSoundBank(world, *sounds);
   world.CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& cameraObject = world.CreateObject("Main Camera");
   cameraObject.SetTag(Camera::kMainCameraTag);
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.background = GameScene::kBackground;
+  return camera;
+}
+
+LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
+                             GameSceneSettings settings) {
+  Camera& camera = AddSceneEssentials(world, sounds);
   camera.keepsClearOfBottomInset = true;  // a level's banner takes the bottom of the screen
+  GameObject& cameraObject = camera.gameObject();
 
   // analytics: made first, so it is the sender by the time the others start and report
   AddAnalytics(world);

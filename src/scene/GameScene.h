@@ -7,6 +7,8 @@
 
 namespace m3 {
 
+class Camera;
+
 class LevelManager;
 class PendingSoundKit;
 class SpriteLibrary;
@@ -35,6 +37,10 @@ class GameScene {
   static void Register(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                        GameSceneSettings settings = {});
 };
+
+// What every scene starts with: the sound bank (with `sounds`), the event system and the main
+// camera, which shows the game's background.
+Camera& AddSceneEssentials(World& world, PendingSoundKit* sounds);
 
 // Builds the scene's objects into the running scene; the controller is THIS.
 LevelManager& BuildGameScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,

@@ -90,11 +90,7 @@ void MainMenuScene::Register(World& world, const SpriteLibrary& sprites, Pending
 
 ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                              GameSceneSettings settings) {
-  if (sounds) CreateSoundBank(world, *sounds);
-  world.CreateObject("EventSystem").AddComponent<EventSystem>();
-  GameObject& cameraObject = world.CreateObject("Main Camera");
-  cameraObject.SetTag(Camera::kMainCameraTag);
-  cameraObject.AddComponent<Camera>().background = GameScene::kBackground;
+  AddSceneEssentials(world, sounds);
   GameObject& backdrop = world.CreateObject("Background");
   auto& backdropSprite = backdrop.AddComponent<SpriteRenderer>();
   backdropSprite.sprite = sprites.Find(art::kTopNormal1);

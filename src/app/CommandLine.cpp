@@ -217,7 +217,7 @@ std::string GameOptionsHelp() {
          "                       every level but the last that has no star one\n"
          "  --headless           run the headless demo instead of opening a window\n"
          // ad networks
-         "  --ads SPEC           set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
+         "  --ads NETWORKS       set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
          "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n"
          // web-view screens
          "  --no-html-ads        show none of the game's own HTML ad pages\n";

@@ -48,7 +48,7 @@ struct GameOptions {
   std::optional<int> level;                          // --level N
   bool developerKeys = false;                        // --dev
   bool noHtmlAds = false;                            // --no-html-ads (web-view screens)
-  // ad networks: --ads SPEC over the game's networks (checked when parsed)
+  // ad networks: --ads NETWORKS over the game's networks (checked when parsed)
   std::string ads;
 };
 

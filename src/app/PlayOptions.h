@@ -45,7 +45,7 @@ struct PlayOptions {
   // shops and the offer to continue: each offer is paid with gems while they last.
   bool continueOffer = false;
   CommonOptions common;  // --data-dir, --assets and --log
-  // ad networks: --ads SPEC, checked when parsed; empty for networks that never fill
+  // ad networks: --ads NETWORKS, checked when parsed; empty for networks that never fill
   std::string ads;
 };
 

@@ -1,7 +1,7 @@
 #include "app/SimulatedAds.h"
 
 #include "platform/World.h"
-#include "platform/ads/SimulatedAdSpec.h"
+#include "platform/ads/SimulatedAdFlag.h"
 
 namespace m3 {
 
@@ -19,8 +19,8 @@ SimulatedAdsSettings SimulatedAdsSettings::NeverFill(uint64_t seed) {
   return settings;
 }
 
-std::string SimulatedAdsSettings::Apply(std::string_view spec) {
-  return ApplyAdSpec(spec, admob, fb);
+std::string SimulatedAdsSettings::Apply(std::string_view networks) {
+  return ApplyAdFlag(networks, admob, fb);
 }
 
 SimulatedAds::SimulatedAds(World& world, const SimulatedAdsSettings& settings)

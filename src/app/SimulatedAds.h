@@ -20,8 +20,8 @@ struct SimulatedAdsSettings {
   static SimulatedAdsSettings Game(uint64_t seed);
   // A headless play's without --ads: nothing ever fills, so a level plays as it did before ads.
   static SimulatedAdsSettings NeverFill(uint64_t seed);
-  // Then --ads SPEC over them; the error naming the bad part, empty when good.
-  std::string Apply(std::string_view spec);
+  // Then --ads NETWORKS over them; the error naming the bad part, empty when good.
+  std::string Apply(std::string_view networks);
 };
 
 // The two networks for one world, which must outlive them; the world's services name them once

@@ -1,4 +1,4 @@
-#include "platform/ads/SimulatedAdSpec.h"
+#include "platform/ads/SimulatedAdFlag.h"
 
 #include <fmt/format.h>
 
@@ -54,15 +54,15 @@ std::string ApplySetting(std::string_view item, SimulatedAdSettings& settings) {
 
 }  // namespace
 
-std::string ApplyAdSpec(std::string_view spec, SimulatedAdSettings& admob,
+std::string ApplyAdFlag(std::string_view networks, SimulatedAdSettings& admob,
                         SimulatedAdSettings& fb) {
   SimulatedAdSettings newAdmob = admob;
   SimulatedAdSettings newFb = fb;
   std::set<std::string_view> networksNamed;
-  if (Trimmed(spec).empty()) return "the ad networks are empty";
-  for (size_t start = 0; start <= spec.size();) {
-    const size_t semicolon = std::min(spec.find(';', start), spec.size());
-    const std::string_view part = Trimmed(spec.substr(start, semicolon - start));
+  if (Trimmed(networks).empty()) return "the ad networks are empty";
+  for (size_t start = 0; start <= networks.size();) {
+    const size_t semicolon = std::min(networks.find(';', start), networks.size());
+    const std::string_view part = Trimmed(networks.substr(start, semicolon - start));
     start = semicolon + 1;
     if (part.empty()) return "an empty part between semicolons";
     const size_t colon = part.find(':');

@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/SimulatedAdSpec.h"
+#include "platform/ads/SimulatedAdFlag.h"
 
 namespace m3 {
 namespace {
 
 struct GoodSpec {
-  const char* spec;
+  const char* networks;
   double admobFill, admobLatency;
   bool admobFail;
   double fbFill, fbLatency;
   bool fbFail;
 };
 
-class AdSpecGoodTest : public ::testing::TestWithParam<GoodSpec> {};
+class AdFlagGoodTest : public ::testing::TestWithParam<GoodSpec> {};
 
-TEST_P(AdSpecGoodTest, SetsWhatItNamesAndLeavesTheRest) {
+TEST_P(AdFlagGoodTest, SetsWhatItNamesAndLeavesTheRest) {
   const GoodSpec c = GetParam();
   SimulatedAdSettings admob{.fillRate = 0.25, .latency = 3};
   SimulatedAdSettings fb{.network = "fb", .fillRate = 0.75, .latency = 4};
-  EXPECT_EQ(ApplyAdSpec(c.spec, admob, fb), "");
+  EXPECT_EQ(ApplyAdFlag(c.networks, admob, fb), "");
   EXPECT_EQ(admob.fillRate, c.admobFill);
   EXPECT_EQ(admob.latency, c.admobLatency);
   EXPECT_EQ(admob.failEverything, c.admobFail);
@@ -29,23 +29,23 @@ TEST_P(AdSpecGoodTest, SetsWhatItNamesAndLeavesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, AdSpecGoodTest,
+    Specs, AdFlagGoodTest,
     ::testing::Values(GoodSpec{"admob:fill=1,latency=0.5;fb:fill=0", 1, 0.5, false, 0, 4, false},
                       GoodSpec{"fb:fail=1", 0.25, 3, false, 0.75, 4, true},
                       GoodSpec{" admob : latency = 0 , fill=0.5 ", 0.5, 0, false, 0.75, 4, false},
                       GoodSpec{"fb:latency=60;admob:fail=0", 0.25, 3, false, 0.75, 60, false}));
 
 struct BadSpec {
-  const char* spec;
+  const char* networks;
   const char* error;
 };
 
-class AdSpecBadTest : public ::testing::TestWithParam<BadSpec> {};
+class AdFlagBadTest : public ::testing::TestWithParam<BadSpec> {};
 
-TEST_P(AdSpecBadTest, NamesTheBadPartAndChangesNothing) {
+TEST_P(AdFlagBadTest, NamesTheBadPartAndChangesNothing) {
   SimulatedAdSettings admob;
   SimulatedAdSettings fb{.network = "fb"};
-  EXPECT_EQ(ApplyAdSpec(GetParam().spec, admob, fb), GetParam().error);
+  EXPECT_EQ(ApplyAdFlag(GetParam().networks, admob, fb), GetParam().error);
   EXPECT_EQ(admob.fillRate, 1);
   EXPECT_EQ(admob.latency, 0.5);
   EXPECT_FALSE(admob.failEverything);
@@ -53,7 +53,7 @@ TEST_P(AdSpecBadTest, NamesTheBadPartAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, AdSpecBadTest,
+    Specs, AdFlagBadTest,
     ::testing::Values(
         BadSpec{"", "the ad networks are empty"},
         BadSpec{"admob:fill=0;unity:fill=1",

@@ -12,6 +12,7 @@ namespace m3 {
 // Each part names a network ("admob" or "fb") and what to change of it: fill (0 to 1), latency
 // (seconds, 0 to 60) and fail (0 or 1). Writes only what the text names, and nothing at all when
 // the text is bad; returns the error naming the bad part, empty when good.
-std::string ApplyAdSpec(std::string_view spec, SimulatedAdSettings& admob, SimulatedAdSettings& fb);
+std::string ApplyAdFlag(std::string_view networks, SimulatedAdSettings& admob,
+                        SimulatedAdSettings& fb);
 
 }  // namespace m3

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -446,12 +447,15 @@ done
   const auto thrown = ReadPng(Shot(std::stoi(ReadWholeFile(folder_.path() / "tapped").value())));
   const auto after = ReadPng(Shot(std::stoi(ReadWholeFile(folder_.path() / "after").value())));
   ASSERT_TRUE(before && thrown && after);
-  // The throws leave the bubble character for the board in the frame of the tap.
-  const Rect screen{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
-  const Rect none{-1, -1, 0, 0};
-  const int magentaBefore = CountPixels(*before, screen, none, ThrowMagenta);
-  const int magentaThrown = CountPixels(*thrown, screen, none, ThrowMagenta);
-  EXPECT_GT(magentaThrown, magentaBefore + 60) << magentaBefore << " " << magentaThrown;
+  // The throws and their hits are magenta in the frame after the tap. Only pixels that were not
+  // magenta before count: a boss effect fading out of the earlier frame must not hide them.
+  int magentaThrown = 0;
+  for (int y = 0; y < std::min(thrown->height, before->height); ++y)
+    for (int x = 0; x < std::min(thrown->width, before->width); ++x) {
+      const Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+      magentaThrown += ThrowMagenta(PixelAt(*thrown, at)) && !ThrowMagenta(PixelAt(*before, at));
+    }
+  EXPECT_GT(magentaThrown, 60) << magentaThrown;
   // Once they have landed the bar is empty and its flash gone.
   EXPECT_LT(CountPixels(*after, around, spots.bar, FlashRed), *baseline + 50);
   const std::string log = ReadWholeFile(folder_.path() / "game.log").value_or("");

@@ -60,10 +60,12 @@ void RewardInterstitial::showInterstitialHtml() {
 void RewardInterstitial::HideInterstitialHtml() {
   Log::Write("Hide InterstitialHTML");
   SetShown(Panel, false);
-  // A page already put away has paid: a second close grants nothing.
+  // A page already put away has paid: a second close grants nothing. Nor does the page pay a
+  // reward that the network's video over it has paid already.
   if (PageVisible()) {
     Log::Write(fmt::format("isVisible{}", LogBool(PageVisible())));
-    if (InitScript* progress = InitScript::Instance.get()) progress->CheckRewardedAds();
+    if (InitScript* progress = InitScript::Instance.get(); progress && progress->rewardPending)
+      progress->CheckRewardedAds();
     SetPageVisible(false);
   }
   if (LevelEndAd::Take()) ShowPopupPage(world(), kPopUpAd);
@@ -106,8 +108,9 @@ WebViewMargins WebViewPopupExit::Margins(int screenHeight) const {
   return {kPopupSideMargin, screenHeight / 2 + kPopupOffset, kPopupSideMargin, kPopupSideMargin};
 }
 
-WebViewMargins MenuWebInterstitial::Margins(int /*screenHeight*/) const {
-  return {kSideMargin, kTopMargin, kSideMargin, kSideMargin};
+void MenuWebInterstitial::HideMenuPage() {
+  SetShown(Panel, false);
+  if (PageVisible()) SetPageVisible(false);
 }
 
 }  // namespace m3

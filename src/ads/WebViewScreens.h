@@ -94,14 +94,15 @@ class WebViewPopupExit : public WebViewScreen {
   bool LogsPopupStart() const override { return true; }
 };
 
-// The main menu's page, shown from its start.
-class MenuWebInterstitial : public WebViewScreen {
+// The main menu's page, shown from its start with its panel, until its close button or the exit
+// popup puts it away.
+class MenuWebInterstitial : public HtmlInterstitialScreen {
  public:
   std::string Url;
+  void HideMenuPage();
 
  protected:
   const std::string& PageSetting() const override { return Url; }
-  WebViewMargins Margins(int screenHeight) const override;
   bool LogsPopupStart() const override { return true; }
   bool VisibleAfterStart() const override { return true; }
 };

@@ -101,6 +101,8 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       options.fullscreen = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--map") {
+      options.map = true;
     } else if (argument == "--dev") {
       options.developerKeys = true;
       // web-view screens: our own HTML ads, on unless refused
@@ -171,8 +173,12 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
     return fail(
         "--headless opens no window: it does not go with the screenshots or the frame counts");
   }
-  if (options.headless && options.level) {
-    return fail("--headless runs the demo: it does not go with --level");
+  if (options.headless && (options.level || options.map)) {
+    return fail(fmt::format("--headless runs the demo: it does not go with {}",
+                            options.level ? "--level" : "--map"));
+  }
+  if (options.level && options.map) {
+    return fail("--level and --map do not go together");
   }
   if (options.headless && options.developerKeys) {
     return fail("--headless runs the demo: it does not go with --dev");
@@ -212,6 +218,7 @@ std::string GameOptionsHelp() {
          "                       game time (say, once a level's board is in play)\n"
          "  --bench-redraw       with --bench-frames: draw every frame, the worst case\n"
          "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
+         "  --map                open on the map, past the main menu\n"
          "  --dev                let the developer keys act: in a level Space reshuffles,\n"
          "                       W wins, L leaves one move or second, M fails; U gives\n"
          "                       every level but the last that has no star one\n"

@@ -46,6 +46,7 @@ struct GameOptions {
   double benchAfterSeconds = 0;                      // --bench-after SECONDS
   bool benchRedraw = false;                          // --bench-redraw
   std::optional<int> level;                          // --level N
+  bool map = false;                                  // --map: past the main menu
   bool developerKeys = false;                        // --dev
   bool noHtmlAds = false;                            // --no-html-ads (web-view screens)
   // ad networks: --ads NETWORKS over the game's networks (checked when parsed)

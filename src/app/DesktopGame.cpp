@@ -170,8 +170,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     services.store->SetInt("OpenLevel", *options.level);
     services.store->SetInt("OpenLevelTest", 1);
   }
-  // the main menu and the exit flow: registered; the game still opens on the map until the
-  // desktop tests walk through the menu
+  // The game opens on the main menu, unless a level or the map was asked for.
   const GameSceneSettings scene{
       .developerKeys = options.developerKeys, .htmlAds = !options.noHtmlAds, .quit = [] {
         SDL_Event quit{};
@@ -180,7 +179,7 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
       }};
   GameScene::Register(world, sprites, sounds.get(), scene);
   MainMenuScene::Register(world, sprites, sounds.get(), scene);
-  world.LoadScene(GameScene::kName);
+  world.LoadScene(options.level || options.map ? GameScene::kName : MainMenuScene::kName);
 
   RunOptions run;
   run.frameLimit =
@@ -197,6 +196,8 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
     std::filesystem::create_directories(*options.screenshots, ignored);
   }
   const RunResult result = app->Run(world, run);
+  // Whatever the game wrote since its last save reaches the disk when it quits.
+  services.store->Save();
   memory = {.sprites = SpriteBytes(sprites), .textures = app->spriteTextureBytes()};
   if (const auto kit = sounds ? sounds->Ready() : nullptr) CountSounds(*kit, memory);
   if (MusicBase::Instance) CountMusic(MusicBase::Instance->music, memory);

@@ -163,10 +163,12 @@ void AnimationManager::PlayPreGameOver() {
 
 void AnimationManager::ShowAds() {
   const std::string& name = gameObject().name();
-  if (InitScript* progress = InitScript::Instance.get())
+  if (InitScript* progress = InitScript::Instance.get()) {
     progress->currentReward = name == kLiveShop    ? RewardedAdsType::GetLifes
                               : name == kPreFailed ? RewardedAdsType::GetGoOn
                                                    : RewardedAdsType::GetGems;
+    progress->rewardPending = true;
+  }
   // The reward comes later, through CheckRewardedAds.
   if (AdController* ads = AdController::controller.get()) {
     // web-view screens: the house reward page, under the network's video

@@ -46,6 +46,8 @@ void ExitCode::ShowPopup() {
     if (auto* page = FindHtmlScreen<WebViewInterstitial>(world(), kHtmlInterstitial))
       page->HideInterstitialHtml();
     if (auto* wall = FindHtmlScreen<OfferWall>(world(), kOfferWall)) wall->HideInterstitialHtml();
+    // The menu's own page covers the popup's buttons.
+    if (auto* page = FindHtmlScreen<MenuWebInterstitial>(world(), kMenuPage)) page->HideMenuPage();
     if (WebViewPopupExit* page = popupView.get()) page->showPopupExitHtml();
     return;
   }

@@ -183,6 +183,7 @@ inline constexpr const char* kRewardInterstitial = "RewardInterstitial";
 inline constexpr const char* kOfferWall = "OfferWall";
 inline constexpr const char* kLevelPopup = "LevelPopup";
 inline constexpr const char* kPopUpAd = "PopUpAd";
+inline constexpr const char* kMenuPage = "MenuPage";  // the main menu's own page
 inline constexpr const char* kWebViewObject = "WebViewObject";
 inline constexpr const char* kScreenPanel = "Panel";  // an HTML screen's, and the exit popup's
 inline constexpr const char* kExitPopupBackground = "Panel/Background";

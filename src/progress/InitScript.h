@@ -72,6 +72,9 @@ class InitScript : public Component {
   Ref<GameObject> rate;  // the rate popup
 
   RewardedAdsType currentReward = RewardedAdsType::GetLifes;
+  // A watch-video button was pressed and its reward not granted yet: the house reward page
+  // shown under the network's video pays only then, so one press never pays twice.
+  bool rewardPending = false;
   bool leftControlHeld = false;  // developer shortcut
 
   // ---- Balances ----

@@ -24,6 +24,7 @@ void InitScript::CheckRewardedAds() {
   GameObject* reward = FindChildOf(world(), kGlobalCanvas, kRewardPopup);
   Log::Write(fmt::format("current reward - {}", RewardedAdsTypeName(currentReward)));
   RewardIcon* icon = reward ? reward->GetComponent<RewardIcon>() : nullptr;
+  rewardPending = false;
   switch (currentReward) {
     case RewardedAdsType::GetLifes:
       if (icon) icon->SetIconSprite(1);

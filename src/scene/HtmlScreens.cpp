@@ -99,6 +99,16 @@ void AddMenuHtmlScreens(World& world, const SpriteLibrary& sprites) {
   AddSelfClosing<OfferWall>(world, sprites, kOfferWall, kOfferWallPage);
 }
 
+void AddMenuPage(World& world, const SpriteLibrary& sprites) {
+  Button* close = nullptr;
+  auto& page =
+      AddInterstitial<MenuWebInterstitial>(world, sprites, kMenuPage, kCrossPromoPage, close);
+  SetShown(page.Panel, true);  // the page shows from its start
+  close->onClick.AddListener([self = Ref<MenuWebInterstitial>(&page)] {
+    if (self) self->HideMenuPage();
+  });
+}
+
 WebViewPopupExit& AddExitPage(World& world) {
   auto& page = AddScreen(world, "ExitPage").AddComponent<WebViewPopupExit>();
   page.Url = kExitPage;
@@ -117,13 +127,15 @@ GameObject& AddExitPopup(World& world, const SpriteLibrary& sprites, GameObject&
                              "Leave the game?", 72, ui::kGold);
   headline.outlineColor = ui::kInk;
   // One row, so that the page under the popup's middle never covers a button.
-  const Vector2 size{280, 120};
+  // Inside the panel's border, in its compact form too.
+  const Vector2 size{250, 120};
+  const float step = 270;
   const SpriteRef button = sprites.Find(art::kButton);
-  AddButton(world, "Leave", panel, ui::kMiddle, {-300, 0}, size, button, "Leave", 46,
+  AddButton(world, "Leave", panel, ui::kMiddle, {-step, 0}, size, button, "Leave", 46,
             std::move(buttons.leave));
-  AddButton(world, "MoreGames", panel, ui::kMiddle, {0, 0}, size, button, "More games", 40,
+  AddButton(world, "MoreGames", panel, ui::kMiddle, {0, 0}, size, button, "More games", 36,
             std::move(buttons.moreGames));
-  AddButton(world, "Stay", panel, ui::kMiddle, {300, 0}, size, button, "Stay", 46,
+  AddButton(world, "Stay", panel, ui::kMiddle, {step, 0}, size, button, "Stay", 46,
             std::move(buttons.stay));
   return popup;
 }

@@ -25,6 +25,9 @@ void AddGameHtmlScreens(World& world, const SpriteLibrary& sprites);
 // The main menu's: its interstitial and the offer wall.
 void AddMenuHtmlScreens(World& world, const SpriteLibrary& sprites);
 
+// The page the main menu opens under, with its close button.
+void AddMenuPage(World& world, const SpriteLibrary& sprites);
+
 // The exit popup's page: on an object of its own under "canvasNative", so that it loads at start
 // while the popup is still hidden.
 WebViewPopupExit& AddExitPage(World& world);

@@ -129,6 +129,7 @@ ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, Pending
                                          if (self) self->ClosePopup();
                                        }});
   AddMenuHtmlScreens(world, sprites);
+  if (settings.htmlAds) AddMenuPage(world, sprites);
   menu.popupView = &AddExitPage(world);
   return menu;
 }

@@ -107,8 +107,9 @@ void DesktopWebView::Place() {
   const int width = static_cast<int>(screen.x) - margins_.left - margins_.right;
   const int height = static_cast<int>(screen.y) - margins_.top - margins_.bottom;
   const bool fits = page_ && width > 0 && height > 0;
-  // Laid out while still hidden, so that showing the page costs no more than a frame.
-  if (fits) {
+  const bool show = fits && visible_ && shown();
+  // Painted only while shown: a screen-sized page is megabytes, and most pages stay hidden.
+  if (show) {
     // One canvas unit a screen pixel, so the page is drawn pixel for pixel.
     surface->GetComponent<Canvas>()->referenceResolution = screen;
     auto* rect = image->gameObject().GetComponent<RectTransform>();
@@ -120,8 +121,10 @@ void DesktopWebView::Place() {
       page_->Layout(width, height);
       ShowViewport();
     }
+  } else if (image->sprite) {
+    image->sprite.reset();
+    if (page_) page_->ReleasePainting();
   }
-  const bool show = fits && visible_ && shown();
   if (surface->activeSelf() != show) surface->SetActive(show);
 }
 

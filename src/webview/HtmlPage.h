@@ -36,6 +36,8 @@ class HtmlPage {
   int contentHeight() const { return contentHeight_; }
   // The whole page as painted by the last layout.
   const Image& painted() const { return painted_; }
+  // Lets the painted pixels go while nobody looks at them; the next Layout paints again.
+  void ReleasePainting() { painted_ = Image(); }
 
   // How far the page is scrolled, 0 to contentHeight - viewport height.
   int scroll() const { return scroll_; }

@@ -13,6 +13,7 @@ AdScene::AdScene(std::string_view levelFile)
   Services services = world().services();
   services.ads = &networks_;
   services.device = &device_;
+  services.webViews = &webViews_;
   world().SetServices(services);
   scene_.test().RunFrames(1);
 }
@@ -21,6 +22,7 @@ AdScene::~AdScene() {
   Services services = world().services();
   services.ads = nullptr;
   services.device = nullptr;
+  services.webViews = nullptr;
   world().SetServices(services);
 }
 

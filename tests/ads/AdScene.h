@@ -5,6 +5,7 @@
 
 #include "ads/AdController.h"
 #include "backend/headless/RecordingShell.h"
+#include "backend/headless/RecordingWebView.h"
 #include "backend/headless/ScriptedAdNetwork.h"
 #include "platform/Device.h"
 #include "platform/ads/AdNetwork.h"
@@ -13,8 +14,8 @@
 
 namespace m3::test {
 
-// The game scene with both networks scripted and a device whose network can be cut; the ad
-// controller starts at the first frame.
+// The game scene with both networks scripted, recording web views and a device whose network can
+// be cut; the ad controller and the HTML screens start at the first frame.
 class AdScene {
  public:
   explicit AdScene(std::string_view levelFile = TestGameScene::MovesLevel(10));
@@ -28,6 +29,7 @@ class AdScene {
   Device& device() { return device_; }
   ScriptedAdNetwork& admob() { return admob_; }
   ScriptedAdNetwork& audience() { return audience_; }
+  RecordingWebViews& webViews() { return webViews_; }
 
   void Run(double seconds) { scene_.test().RunFor(seconds); }
   // The last ad of the unit, which must exist.
@@ -51,6 +53,7 @@ class AdScene {
   ScriptedAdNetwork admob_;
   ScriptedAdNetwork audience_;
   AdNetworks networks_;
+  RecordingWebViews webViews_;
 };
 
 }  // namespace m3::test

@@ -15,7 +15,7 @@
 #include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
 #include "board/Square.h"
-#include "desktop/GameProcess.h"
+#include "desktop/GameWindowTest.h"
 #include "match/BoardSnapshot.h"
 #include "menus/BoostShop.h"
 #include "platform/Device.h"
@@ -39,13 +39,18 @@ namespace m3 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::At;
+using test::CentreOf;
+using test::CountPixels;
+using test::HeadlessScene;
+using test::kAssets;
+using test::kHeight;
+using test::kNoAds;
+using test::kWidth;
+using test::PixelAt;
+using test::StoredInt;
 
-const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../assets";
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-// The spots are found in a scene without ads: the games that click them show none either, so no
-// banner moves the level up.
-constexpr const char* kNoAds = "--ads 'admob:fill=0;fb:fill=0'";
+class DesktopPlayTest : public test::GameWindowTest {};
 
 // Where the player clicks, found in the same scene built headless at the window's size: the
 // window shows the game area whole, so its points are the scene's screen pixels.
@@ -57,24 +62,6 @@ struct Spots {
   int cols = 0;
   int rows = 0;
   std::vector<Vector2> cells;  // the centre of cell (col, row) at col + row * cols
-};
-
-Vector2 CentreOf(const GameObject* object) {
-  const Rect rect = object->GetComponent<RectTransform>()->screenRect();
-  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-}
-
-// The game scene built headless at the window's size, to find where the game draws things.
-struct HeadlessScene {
-  HeadlessScene() {
-    PaintArtKit(sprites, 32);
-    test.world().SetScreenSize({kWidth, kHeight});
-  }
-
-  SpriteLibrary sprites;
-  test::FreshStore store;
-  Resources assets{kAssets};
-  test::TestWorld test{1, Services{.store = &store.store(), .resources = &assets}};
 };
 
 Spots FindSpots() {
@@ -109,118 +96,6 @@ Spots FindSpots() {
   return spots;
 }
 
-std::optional<int> StoredInt(const fs::path& file, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::optional<int> value;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &select, nullptr) ==
-        SQLITE_OK) {
-      sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int(select, 0);
-    }
-    sqlite3_finalize(select);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
-class DesktopPlayTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1"))
-      GTEST_SKIP() << "xvfb-run or xdotool is missing (Debian packages xvfb, xdotool)";
-  }
-
-  // Runs `steps` against the game's window under a virtual display. A step may wait for the
-  // file "move" the test writes (see Answer); false, with the shell's output, when a step fails.
-  void Start(const std::string& gameFlags, const std::string& steps) {
-    const fs::path script = folder_.path() / "drive.sh";
-    std::ofstream(script) << fmt::format(R"(set -u
-dir='{dir}'; shots="$dir/shots"; log="$dir/game.log"
-"{game}" --window {w}x{h} --screenshots "$shots" --log {flags} 2>"$log" &
-game=$!
-trap 'kill $game 2>/dev/null; wait $game 2>/dev/null' EXIT
-xdotool search --sync --onlyvisible --name 'Match 3' >/dev/null || exit 1
-win=$(xdotool search --onlyvisible --name 'Match 3' | head -1)
-# Each F12 writes one frame once the events before it are handled: the game's own clock.
-shot=0
-sync() {{ shot=$((shot + 1)); xdotool key --window "$win" F12
-  f=$(printf '%s/shot-%03d.png' "$shots" $shot)
-  for i in $(seq 600); do [ -s "$f" ] && return 0; sleep 0.05; done; echo "no $f"; exit 1; }}
-frames() {{ for i in $(seq $1); do sync; done; }}
-waitlog() {{ for i in $(seq 900); do grep -q "$1" "$log" && return 0; sleep 0.05; done
-  echo "no '$1' in the log"; cat "$log"; exit 1; }}
-waitmove() {{ for i in $(seq 1200); do [ -s "$dir/move" ] && return 0; sleep 0.05; done
-  echo "no move given"; exit 1; }}
-click() {{ xdotool mousemove --window "$win" $1 $2; sync; xdotool mousedown 1; sync
-  xdotool mouseup 1; sync; }}
-drag() {{ xdotool mousemove --window "$win" $1 $2; sync; xdotool mousedown 1; sync
-  xdotool mousemove --window "$win" $3 $4; sync; xdotool mouseup 1; sync; }}
-sync
-{steps}
-# Quit as closing the window quits (SDL makes the same event of the signal): the game's own
-# exit, its leak check included, must be clean.
-kill -TERM $game; wait $game; status=$?; trap - EXIT
-[ $status -eq 0 ] || {{ echo "the game ended with status $status"; cat "$log"; exit 1; }}
-)",
-                                         fmt::arg("dir", folder_.path().string()),
-                                         fmt::arg("game", MATCH3_GAME_PROGRAM),
-                                         fmt::arg("w", kWidth), fmt::arg("h", kHeight),
-                                         fmt::arg("flags", gameFlags), fmt::arg("steps", steps));
-    const std::string command =
-        fmt::format("({} bash '{}' >'{}' 2>&1; echo $? >'{}') &", test::kGameUnderVirtualDisplay,
-                    script.string(), (folder_.path() / "output.txt").string(),
-                    (folder_.path() / "exit").string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-
-  // Waits for the file the script writes, or for the script's end; the file's text.
-  std::optional<std::string> WaitFor(const std::string& name) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (auto text = ReadWholeFile(folder_.path() / name); text && !text->empty()) return text;
-      if (name != "exit" && fs::exists(folder_.path() / "exit")) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return std::nullopt;
-  }
-
-  // The screenshot whose number the script wrote to the file.
-  std::optional<Image> ShotOf(const std::string& name) {
-    const auto number = WaitFor(name);
-    if (!number) return std::nullopt;
-    return ReadPng(Shot(std::stoi(*number)));
-  }
-
-  // A script still waiting for its move is given a harmless one and let finish, so nothing
-  // outlives the test's folder.
-  void TearDown() override {
-    if (!fs::exists(folder_.path() / "drive.sh")) return;
-    if (!fs::exists(folder_.path() / "move")) std::ofstream(folder_.path() / "move") << "0 0 0 0\n";
-    WaitFor("exit");
-  }
-
-  bool Finished(std::string& printed) {
-    const auto status = WaitFor("exit");
-    printed = ReadWholeFile(folder_.path() / "output.txt").value_or("");
-    return status && std::stoi(*status) == 0;
-  }
-
-  fs::path Shot(int n) const { return folder_.path() / "shots" / fmt::format("shot-{:03}.png", n); }
-
-  test::TempFolder folder_;
-};
-
-std::string At(Vector2 point) {
-  return fmt::format("{} {}", static_cast<int>(point.x), static_cast<int>(point.y));
-}
-
-Color PixelAt(const Image& image, Vector2 point) {
-  const uint8_t* p = image.At(static_cast<int>(point.x), static_cast<int>(point.y));
-  return Color::FromBytes(p[0], p[1], p[2]);
-}
-
 float Distance(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -251,7 +126,7 @@ BoardSnapshot ReadBoard(const Image& shot, const Spots& spots) {
 TEST_F(DesktopPlayTest, APlayerChoosesLevelOneOnTheMapAndPlaysAMoveByDragging) {
   const Spots spots = FindSpots();
   const fs::path data = folder_.path() / "data";
-  Start(fmt::format("{} --data-dir '{}' --seed 3", kNoAds, data.string()),
+  Start(fmt::format("{} --data-dir '{}' --seed 3 --map", kNoAds, data.string()),
         fmt::format("click {close}\nmap=$shot\nclick {level}\nframes 10\nmenu=$shot\n"
                     "click {play}\nwaitlog 'First Time Level1'\nclick {ok}\nframes 10\n"
                     "echo $shot >\"$dir/board\"\nwaitmove\ndrag $(cat \"$dir/move\")\n"
@@ -353,19 +228,6 @@ EnergySpots FindEnergySpots(int levelNumber) {
   spots.flash = level.RedFlash->GetComponent<RectTransform>()->screenRect();
   LevelManager::THIS = nullptr;
   return spots;
-}
-
-// Pixels inside `area` but beside `beside` (a column band) that pass `test`.
-int CountPixels(const Image& image, const Rect& area, const Rect& beside,
-                const std::function<bool(Color)>& test) {
-  int count = 0;
-  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-      if (x >= beside.x && x < beside.x + beside.width) continue;
-      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-      count += test(PixelAt(image, {static_cast<float>(x), static_cast<float>(y)})) ? 1 : 0;
-    }
-  return count;
 }
 
 bool FlashRed(Color c) {
@@ -626,7 +488,7 @@ TEST_F(DesktopPlayTest, AVideoWatchedFromTheLifeShopGivesALife) {
     ASSERT_TRUE(before.Save());
   }
   // The video's clock runs on real time: it runs until the test has seen its bar full.
-  Start(fmt::format("--data-dir '{}' --seed 3 --ads 'fb:fill=0'", data.string()),
+  Start(fmt::format("--data-dir '{}' --seed 3 --map --ads 'fb:fill=0'", data.string()),
         fmt::format(R"(click {prize}; frames 10; click {shop}; frames 20; click {video}
 waitlog 'Admob - showRewardVideo'; frames 3; echo $shot >"$dir/running"
 for i in $(seq 300); do sync; echo $shot >"$dir/video"; [ -s "$dir/ended" ] && break; sleep 0.1; done

@@ -48,8 +48,8 @@ class DesktopScreenshotTest : public testing::Test {
   test::TempFolder folder_;
 };
 
-TEST_F(DesktopScreenshotTest, ANewPlayerOpensOnTheMapWithTheDailyPrize) {
-  const auto shot = Screenshot(20);
+TEST_F(DesktopScreenshotTest, PastTheMainMenuANewPlayerFindsTheDailyPrizeOnTheMap) {
+  const auto shot = Screenshot(20, "--map");
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, kWidth);
   ASSERT_EQ(shot->height, kHeight);

@@ -66,6 +66,7 @@ TEST(GameCommandLineTest, ReadsTheCommonFlagsAmongTheGamesOwn) {
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_FALSE(parsed.options.level);
   EXPECT_EQ(ParseGameCommandLine(std::vector<std::string_view>{"--level", "12"}).options.level, 12);
+  EXPECT_TRUE(ParseGameCommandLine(std::vector<std::string_view>{"--map"}).options.map);
 }
 
 TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
@@ -95,6 +96,8 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
       {{"--level"}, "not ''"},
       {{"--level", "2", "--headless"}, "--headless runs the demo"},
+      {{"--headless", "--map"}, "--headless runs the demo: it does not go with --map"},
+      {{"--map", "--level", "3"}, "--level and --map do not go together"},
       {{"--headless", "--dev"}, "--headless runs the demo: it does not go with --dev"},
       {{"--devel"}, "unknown flag '--devel'"},
   };

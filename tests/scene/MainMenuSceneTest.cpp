@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ads/AdController.h"
 #include "ads/WebViewScreens.h"
 #include "backend/headless/RecordingShell.h"
@@ -9,9 +11,13 @@
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
 #include "platform/SceneLookup.h"
 #include "platform/Transform.h"
+#include "platform/map/MapView.h"
 #include "platform/ui/UiImage.h"
+#include "play/LevelManager.h"
+#include "scene/GameScene.h"
 #include "scene/MainMenuScene.h"
 #include "support/TestArt.h"
 #include "support/TestWorld.h"
@@ -72,8 +78,13 @@ TEST_F(MainMenuSceneTest, ThePlayButtonSlidesToTheMiddleInASecond) {
 
 TEST_F(MainMenuSceneTest, WithHtmlAdsTheBackKeyShowsTheExitPageAndPutsTheOthersAway) {
   Build(true);
+  // The menu opens under its own page, which would cover the popup's buttons.
+  EXPECT_TRUE(PageVisible(kMenuPage));
+  EXPECT_TRUE(IsShown(FindChildOf(test.world(), kNativeCanvas, "MenuPage/Panel")));
   FindHtmlScreen<OfferWall>(test.world(), kOfferWall)->showInterstitialHtml();
   Back();
+  EXPECT_FALSE(PageVisible(kMenuPage));
+  EXPECT_FALSE(IsShown(FindChildOf(test.world(), kNativeCanvas, "MenuPage/Panel")));
   EXPECT_TRUE(IsShown(menu->AlertPopup.get()));
   EXPECT_TRUE(menu->popupView->PageVisible());
   EXPECT_FALSE(PageVisible(kOfferWall));
@@ -97,6 +108,7 @@ TEST_F(MainMenuSceneTest, WithHtmlAdsAndNoExitPageThePopupShowsWithoutAnAd) {
 
 TEST_F(MainMenuSceneTest, WithoutHtmlAdsThePopupIsCompactAndASecondBackKeyDoesNothing) {
   Build(false);
+  EXPECT_FALSE(FindHtmlScreen<MenuWebInterstitial>(test.world(), kMenuPage));
   Back();
   GameObject& popup = *menu->AlertPopup;
   EXPECT_TRUE(IsShown(&popup));
@@ -128,6 +140,33 @@ TEST_F(MainMenuSceneTest, PlayShowsTheLoadingBarFullOnTheFirstFrameAndOpensTheMa
   EXPECT_EQ(watch.fills, (std::vector<float>{0, 1}));
   EXPECT_TRUE(test.RunUntil([this] { return test.world().Find("Map") != nullptr; }, 3));
   EXPECT_EQ(test.world().sceneName(), kGameSceneName);
+}
+
+TEST_F(MainMenuSceneTest, PlayOpensTheGamesMapWhichKeepsTheMenusAdController) {
+  Resources assets{std::filesystem::path(__FILE__).parent_path() / "../../assets"};
+  Services services = test.world().services();
+  services.resources = &assets;
+  test.world().SetServices(services);
+  Build(true);
+  GameScene::Register(test.world(), PaintedArt(), nullptr, {.htmlAds = true});
+  const AdController* ads = AdController::controller.get();
+  ASSERT_TRUE(ads);
+  menu->GoToMap();
+  ASSERT_TRUE(test.RunUntil([] { return MapView::Instance != nullptr; }, 5));
+  test.RunFrames(2);
+  EXPECT_EQ(test.world().sceneName(), kGameSceneName);
+  EXPECT_EQ(AdController::controller.get(), ads);
+  EXPECT_TRUE(ads->showHtmlAd);
+  // The map's own screens are there, their pages loaded and hidden.
+  auto* before = FindHtmlScreen<WebViewInterstitial>(test.world(), kBeforeInterstitial);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(before->webViewObject);
+  EXPECT_FALSE(before->PageVisible());
+  auto* view = dynamic_cast<RecordingWebView*>(before->webViewObject.get());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->urls.size(), 1u);
+  EXPECT_TRUE(view->urls[0].ends_with("/crosspromo.html")) << view->urls[0];
+  LevelManager::THIS = nullptr;
 }
 
 }  // namespace

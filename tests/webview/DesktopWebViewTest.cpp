@@ -70,21 +70,24 @@ TEST_F(DesktopWebViewTest, ALoadedPageShowsInsideItsMarginsOnlyWhileVisible) {
   EXPECT_THAT(errors, IsEmpty());
   t.RunFrames(1);
   EXPECT_FALSE(SurfaceShown());
-  const auto painted = PageImage().sprite;  // painted while hidden: showing it costs nothing
-  ASSERT_TRUE(painted);
+  // A hidden page holds no pixels: the game keeps several, each as big as the screen.
+  EXPECT_FALSE(PageImage().sprite);
+  EXPECT_TRUE(view->page()->painted().rgba.empty());
 
   view->SetVisibility(true);
+  ASSERT_TRUE(SurfaceShown());  // painted at the show, in time for the next frame
+  ASSERT_TRUE(PageImage().sprite);
   t.RunFrames(1);
-  ASSERT_TRUE(SurfaceShown());
   test::ExpectRect(PageImage().gameObject().GetComponent<RectTransform>()->screenRect(),
                    {2, 100, 536, 858});
-  EXPECT_EQ(PageImage().sprite, painted);
   EXPECT_EQ(PageImage().sprite->pixelSize(), (Vector2{536, 858}));
 
   view->SetVisibility(false);
   t.RunFrames(1);
   EXPECT_FALSE(SurfaceShown());
   EXPECT_FALSE(view->GetVisibility());
+  EXPECT_FALSE(PageImage().sprite);
+  EXPECT_TRUE(view->page()->painted().rgba.empty());
 }
 
 TEST_F(DesktopWebViewTest, ThePageIsPaintedOnceForItsSizeNotEveryFrame) {

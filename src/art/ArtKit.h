@@ -105,6 +105,9 @@ inline constexpr float kTutorialPieceWidth = 0.2f;
 // backgrounds behind them, 11.5 by 4.6 units at the scale of the board; a boss brings its own.
 inline constexpr const char* kTopNormal1 = "top_meadow";
 inline constexpr const char* kTopNormal2 = "top_dusk_hills";
+// The main menu's meadow, upright: it fills a view of kMenuBackdropSize units.
+inline constexpr const char* kMenuBackdrop = "menu_meadow";
+inline constexpr Vector2 kMenuBackdropSize{5.625f, 10};
 // Circles a beaten boss's head.
 inline constexpr const char* kDizzyStar = "fx_dizzy_star";
 // Cracked glass over the whole screen when a boss strikes, for the interface canvas: each is

@@ -97,6 +97,34 @@ void PaintMeadow(Canvas& canvas) {
   PaintVignette(canvas);
 }
 
+// The meadow of the first level stood upright: a tall sky with clouds over the hills where the
+// menu's characters stand.
+void PaintMenuMeadow(Canvas& canvas) {
+  const float top = -kMenuBackdropSize.y / 2;
+  canvas.Fill(Everywhere(), Paint::Linear({0, top}, {0, 1.0f}, Color::FromBytes(96, 150, 214),
+                                          Color::FromBytes(210, 230, 240)));
+  PaintGlow(canvas, {-1.9f, -3.4f}, 1.6f, Faded(Color::FromBytes(255, 248, 210), 0.8f));
+  PaintCloud(canvas, {-1.3f, -2.3f}, 0.9f, Faded(Color::White(), 0.8f));
+  PaintCloud(canvas, {1.8f, -3.7f}, 0.7f, Faded(Color::White(), 0.7f));
+  PaintCloud(canvas, {1.4f, -0.6f}, 0.55f, Faded(Color::White(), 0.55f));
+  PaintHills(canvas, 11, 0.9f, 2.4f, 0.6f, Color::FromBytes(142, 190, 170),
+             Color::FromBytes(124, 176, 156), 0.1f);
+  PaintHills(canvas, 12, 1.9f, 3.2f, 0.7f, Color::FromBytes(122, 184, 108),
+             Color::FromBytes(70, 132, 80), 0.06f);
+  Scatter scatter(13);
+  for (int flower = 0; flower < 40; ++flower) {
+    const Vector2 at{scatter.Between(-2.7f, 2.7f), scatter.Between(2.4f, 4.9f)};
+    const Color petals[] = {Color::White(), Color::FromBytes(255, 200, 220),
+                            Color::FromBytes(255, 236, 130)};
+    canvas.Fill(Circle(at, 0.05f), Faded(petals[flower % 3], 0.75f), Blend::Over, 0.02f);
+  }
+}
+
+// Half the menu's pixels: a soft sky needs no more, and the first screen waits for it.
+float MenuBackdropPixelsPerUnit(int pieceSize) {
+  return static_cast<float>(pieceSize) * 0.55f;
+}
+
 void PaintDuskHills(Canvas& canvas) {
   PaintSky(canvas, Color::FromBytes(116, 104, 176), Color::FromBytes(250, 184, 150), 0.7f);
   PaintGlow(canvas, {3.0f, 0.5f}, 2.2f, Faded(Color::FromBytes(255, 214, 150), 0.75f));
@@ -286,6 +314,7 @@ std::vector<PartArt> BackdropArt() {
   std::vector<PartArt> art = {
       {kTopNormal1, kTopSize, PaintMeadow, TopPixelsPerUnit},
       {kTopNormal2, kTopSize, PaintDuskHills, TopPixelsPerUnit},
+      {kMenuBackdrop, kMenuBackdropSize, PaintMenuMeadow, MenuBackdropPixelsPerUnit},
       {kTopCanyon, kTopSize, PaintCanyon, TopPixelsPerUnit},
       {kTopStorm, kTopSize, PaintStormSky, TopPixelsPerUnit},
       {kTopGrove, kTopSize, PaintGrove, TopPixelsPerUnit},

@@ -27,9 +27,9 @@ namespace m3 {
 namespace {
 
 constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
-// The camera's view: 10 units high, 9 : 16.
-constexpr float kViewHeight = 10;
-constexpr float kViewWidth = kViewHeight * 9 / 16;
+// The camera's view, which the backdrop fills.
+constexpr float kViewHeight = art::kMenuBackdropSize.y;
+constexpr float kViewWidth = art::kMenuBackdropSize.x;
 constexpr float kCharacterScale = 0.9f;
 constexpr float kCharacterX = 1.35f;
 constexpr float kCharacterY = -2.2f;
@@ -93,7 +93,7 @@ ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, Pending
   AddSceneEssentials(world, sounds);
   GameObject& backdrop = world.CreateObject("Background");
   auto& backdropSprite = backdrop.AddComponent<SpriteRenderer>();
-  backdropSprite.sprite = sprites.Find(art::kTopNormal1);
+  backdropSprite.sprite = sprites.Find(art::kMenuBackdrop);
   backdropSprite.sortingOrder = -10;
   if (backdropSprite.sprite) {
     const Vector2 size = backdropSprite.sprite->worldSize();

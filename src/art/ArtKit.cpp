@@ -107,6 +107,8 @@ std::vector<std::string> AllSprites() {
   // ad networks
   names.push_back(kHouseAdPoster);
   names.push_back(kHouseAdClose);
+  names.push_back(kTitle);
+  names.push_back(kPlayButton);
   return names;
 }
 
@@ -134,6 +136,7 @@ art::SpriteJobs ArtKitJobs(int pieceSize) {
   art::AddBoosts(jobs, pieceSize);
   // ad networks
   art::AddHouseAds(jobs, pieceSize);
+  art::AddMainMenu(jobs, pieceSize);
   return jobs;
 }
 

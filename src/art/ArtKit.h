@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Vector.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
 
@@ -141,6 +142,12 @@ inline constexpr const char* kBoostBar = "ui_boost_bar";
 // interface canvas.
 inline constexpr const char* kHouseAdPoster = "ui_house_ad_poster";
 inline constexpr const char* kHouseAdClose = "ui_house_ad_close";
+// The main menu's logo, TUMBLE over TUSSLE, and its play button, which leaves the middle to its
+// caption. Each is painted for the size the menu shows it at, in interface canvas pixels.
+inline constexpr const char* kTitle = "ui_title";
+inline constexpr Vector2 kTitleSize{960, 540};
+inline constexpr const char* kPlayButton = "ui_play_button";
+inline constexpr Vector2 kPlayButtonSize{520, 180};
 
 // Every name PaintArtKit registers.
 std::vector<std::string> AllSprites();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,19 @@ Vector2 Direction(float degrees);
 // Pixels at a piece size of 128, scaled with the piece size; never under 4.
 inline int Scaled(int pieceSize, int pixels) {
   return std::max(4, pixels * pieceSize / 128);
+}
+
+// The piece size the game paints for a 1080 by 1920 screen, whose level camera shows 14 units
+// over its 1920 pixels: a 1.2 unit cell is about 165 pixels there. At that piece size, one pixel of
+// the interface canvas is one pixel of the screen.
+inline constexpr float kPieceSizeForReferenceScreen = 1920.0f / 14 * 1.2f;
+
+// Pixels for `canvasPixels` of the interface canvas as the screen the kit is painted for shows
+// them: big interface pictures painted this size are shown pixel for pixel, neither blurred nor
+// shrunk.
+inline int ShownPixels(int pieceSize, float canvasPixels) {
+  return std::max(4, static_cast<int>(std::lround(canvasPixels * static_cast<float>(pieceSize) /
+                                                  kPieceSizeForReferenceScreen)));
 }
 
 // A canvas of the given size whose view spans -1 to 1 across its width, centred.
@@ -86,5 +100,6 @@ void AddShops(SpriteJobs& jobs, int pieceSize);
 void AddBoosts(SpriteJobs& jobs, int pieceSize);
 // ad networks
 void AddHouseAds(SpriteJobs& jobs, int pieceSize);
+void AddMainMenu(SpriteJobs& jobs, int pieceSize);
 
 }  // namespace m3::art

@@ -108,14 +108,13 @@ ExitCode& BuildMainMenuScene(World& world, const SpriteLibrary& sprites, Pending
   AddCharacters(world, sprites, menu);
 
   GameObject& canvas = AddCanvas(world, "MainMenuCanvas", nullptr, 10);
-  Label& title = AddLabel(world, "Title", canvas, ui::kTop, {0, -360}, {1000, 200},
-                          MainMenuScene::kTitle, 120, ui::kGold);
-  title.outlineColor = ui::kInk;
+  AddImage(world, "Title", canvas, ui::kTop, {0, -360}, art::kTitleSize, sprites.Find(art::kTitle));
   const Ref<ExitCode> self = &menu;
-  Button& play = AddButton(world, "PlayButton", canvas, ui::kMiddle, {kPlayButtonStartX, 120},
-                           {520, 180}, sprites.Find(art::kButton), "Play", 84, [self] {
-                             if (self) self->GoToMap();
-                           });
+  Button& play =
+      AddButton(world, "PlayButton", canvas, ui::kMiddle, {kPlayButtonStartX, 120},
+                art::kPlayButtonSize, sprites.Find(art::kPlayButton), "Play", 84, [self] {
+                  if (self) self->GoToMap();
+                });
   menu.playButton = &play.gameObject();
   AddLoadingScreen(world, sprites, canvas, menu);
   menu.AlertPopup = &AddExitPopup(world, sprites, canvas, kExitPopup,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "art/ArtParts.h"
 
 namespace m3 {
 namespace {
@@ -68,7 +69,9 @@ TEST_F(ArtKitTest, EveryNamedSpriteIsPaintedAtASensibleSize) {
     EXPECT_EQ(image.width, sprite.image->width) << name;
     EXPECT_EQ(image.height, sprite.image->height) << name;
     EXPECT_GE(std::min(image.width, image.height), 8) << name;
-    EXPECT_LE(std::max(image.width, image.height), 512) << name;
+    // The menu's logo spans most of the screen's width, no more.
+    const int largest = name == art::kTitle ? art::ShownPixels(128, 1080) : 512;
+    EXPECT_LE(std::max(image.width, image.height), largest) << name;
     ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width) * image.height * 4) << name;
     uint8_t strongest = 0;
     for (size_t i = 3; i < image.rgba.size(); i += 4)

@@ -101,8 +101,9 @@ void PaintMeadow(Canvas& canvas) {
 // menu's characters stand.
 void PaintMenuMeadow(Canvas& canvas) {
   const float top = -kMenuBackdropSize.y / 2;
-  canvas.Fill(Everywhere(), Paint::Linear({0, top}, {0, 1.0f}, Color::FromBytes(96, 150, 214),
-                                          Color::FromBytes(210, 230, 240)));
+  const Shape whole = RoundedBox({0, 0}, kMenuBackdropSize / 2 + Vector2{0.2f, 0.2f}, 0);
+  canvas.Fill(whole, Paint::Linear({0, top}, {0, 1.0f}, Color::FromBytes(96, 150, 214),
+                                   Color::FromBytes(210, 230, 240)));
   PaintGlow(canvas, {-1.9f, -3.4f}, 1.6f, Faded(Color::FromBytes(255, 248, 210), 0.8f));
   PaintCloud(canvas, {-1.3f, -2.3f}, 0.9f, Faded(Color::White(), 0.8f));
   PaintCloud(canvas, {1.8f, -3.7f}, 0.7f, Faded(Color::White(), 0.7f));

@@ -11,7 +11,6 @@ class ExitCode;
 class MainMenuScene {
  public:
   static constexpr const char* kName = kMainMenuSceneName;
-  static constexpr const char* kTitle = "Tumble Tussle";
 
   static void Register(World& world, const SpriteLibrary& sprites, PendingSoundKit* sounds,
                        GameSceneSettings settings = {});

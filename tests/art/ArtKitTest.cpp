@@ -69,8 +69,11 @@ TEST_F(ArtKitTest, EveryNamedSpriteIsPaintedAtASensibleSize) {
     EXPECT_EQ(image.width, sprite.image->width) << name;
     EXPECT_EQ(image.height, sprite.image->height) << name;
     EXPECT_GE(std::min(image.width, image.height), 8) << name;
-    // The menu's logo spans most of the screen's width, no more.
-    const int largest = name == art::kTitle ? art::ShownPixels(128, 1080) : 512;
+    // The menu's logo spans most of the screen's width, no more; its backdrop the whole screen at
+    // half its pixels.
+    const int largest = name == art::kTitle          ? art::ShownPixels(128, 1080)
+                        : name == art::kMenuBackdrop ? art::ShownPixels(128, 1920) / 2 + 1
+                                                     : 512;
     EXPECT_LE(std::max(image.width, image.height), largest) << name;
     ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width) * image.height * 4) << name;
     uint8_t strongest = 0;

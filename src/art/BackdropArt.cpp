@@ -77,6 +77,18 @@ void PaintVignette(Canvas& canvas) {
   canvas.Fill(Subtraction(Everywhere(), inside), Faded(Color::Black(), 0.9f), Blend::Erase, 0.5f);
 }
 
+// White, pink and yellow dots scattered over the grass inside `area`.
+void PaintFlowers(Canvas& canvas, uint32_t seed, int count, Box area) {
+  Scatter scatter(seed);
+  const Color petals[] = {Color::White(), Color::FromBytes(255, 200, 220),
+                          Color::FromBytes(255, 236, 130)};
+  for (int flower = 0; flower < count; ++flower) {
+    const Vector2 at{scatter.Between(area.min.x, area.max.x),
+                     scatter.Between(area.min.y, area.max.y)};
+    canvas.Fill(Circle(at, 0.05f), Faded(petals[flower % 3], 0.75f), Blend::Over, 0.02f);
+  }
+}
+
 void PaintMeadow(Canvas& canvas) {
   PaintSky(canvas, Color::FromBytes(132, 178, 222), Color::FromBytes(204, 226, 238), 0.6f);
   PaintGlow(canvas, {-3.9f, -1.3f}, 1.8f, Faded(Color::FromBytes(255, 248, 210), 0.8f));
@@ -87,13 +99,7 @@ void PaintMeadow(Canvas& canvas) {
              Color::FromBytes(124, 176, 156), 0.1f);
   PaintHills(canvas, 2, 1.35f, 4.2f, 0.75f, Color::FromBytes(122, 184, 108),
              Color::FromBytes(88, 150, 94), 0.06f);
-  Scatter scatter(3);
-  for (int flower = 0; flower < 26; ++flower) {
-    const Vector2 at{scatter.Between(-5.4f, 5.4f), scatter.Between(1.2f, 2.2f)};
-    const Color petals[] = {Color::White(), Color::FromBytes(255, 200, 220),
-                            Color::FromBytes(255, 236, 130)};
-    canvas.Fill(Circle(at, 0.05f), Faded(petals[flower % 3], 0.75f), Blend::Over, 0.02f);
-  }
+  PaintFlowers(canvas, 3, 26, {{-5.4f, 1.2f}, {5.4f, 2.2f}});
   PaintVignette(canvas);
 }
 
@@ -112,13 +118,7 @@ void PaintMenuMeadow(Canvas& canvas) {
              Color::FromBytes(124, 176, 156), 0.1f);
   PaintHills(canvas, 12, 1.9f, 3.2f, 0.7f, Color::FromBytes(122, 184, 108),
              Color::FromBytes(70, 132, 80), 0.06f);
-  Scatter scatter(13);
-  for (int flower = 0; flower < 40; ++flower) {
-    const Vector2 at{scatter.Between(-2.7f, 2.7f), scatter.Between(2.4f, 4.9f)};
-    const Color petals[] = {Color::White(), Color::FromBytes(255, 200, 220),
-                            Color::FromBytes(255, 236, 130)};
-    canvas.Fill(Circle(at, 0.05f), Faded(petals[flower % 3], 0.75f), Blend::Over, 0.02f);
-  }
+  PaintFlowers(canvas, 13, 40, {{-2.7f, 2.4f}, {2.7f, 4.9f}});
 }
 
 // Half the menu's pixels: a soft sky needs no more, and the first screen waits for it.

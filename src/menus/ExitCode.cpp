@@ -62,7 +62,8 @@ void ExitCode::ClosePopup() {
 }
 
 void ExitCode::MoreGames() {
-  if (IsShown(AlertPopup.get())) SetShown(AlertPopup, false);
+  // The exit page goes with its popup, or it would stay over the menu with no button to close it.
+  if (IsShown(AlertPopup.get())) ClosePopup();
   world().device().OpenURL(moreGamesUrl);
 }
 

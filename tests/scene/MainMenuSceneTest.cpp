@@ -94,6 +94,12 @@ TEST_F(MainMenuSceneTest, WithHtmlAdsTheBackKeyShowsTheExitPageAndPutsTheOthersA
   menu->ClosePopup();
   EXPECT_FALSE(IsShown(menu->AlertPopup.get()));
   EXPECT_FALSE(menu->popupView->PageVisible());
+  // More games takes the popup away with its page, and opens our page of games.
+  Back();
+  menu->MoreGames();
+  EXPECT_FALSE(IsShown(menu->AlertPopup.get()));
+  EXPECT_FALSE(menu->popupView->PageVisible());
+  EXPECT_EQ(shell.openedUrls(), (std::vector<std::string>{menu->moreGamesUrl}));
 }
 
 TEST_F(MainMenuSceneTest, WithHtmlAdsAndNoExitPageThePopupShowsWithoutAnAd) {

@@ -115,6 +115,8 @@ void LevelManager::ShowPopup() {
 }
 
 void LevelManager::MoreGames() {
+  // Its page goes with the popup, or it would stay over the map with no button to close it.
+  if (popUp) popUp->HidePopupExitHtml();
   SetShown(AlertPopup, false);
   if (InitScript::Instance) world().device().OpenURL(InitScript::Instance->moreGamesUrl);
   if (MapView::Instance) MapView::Instance->EnableMapClick();

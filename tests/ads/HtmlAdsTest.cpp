@@ -95,5 +95,16 @@ TEST_F(HtmlAdsTest, ClosingTheInterstitialAfterLevelFourShowsTheLevelPopupOnce) 
   EXPECT_FALSE(popup.PageVisible());
 }
 
+// On the map, "More games" takes the exit popup away with its page.
+TEST_F(HtmlAdsTest, MoreGamesOnTheMapPutsTheExitPageAway) {
+  LevelManager& level = scene.scene().level();
+  level.ShowPopup();
+  ASSERT_TRUE(level.popUp);
+  EXPECT_TRUE(level.popUp->PageVisible());
+  level.MoreGames();
+  EXPECT_FALSE(IsShown(level.AlertPopup.get()));
+  EXPECT_FALSE(level.popUp->PageVisible());
+}
+
 }  // namespace
 }  // namespace m3::test

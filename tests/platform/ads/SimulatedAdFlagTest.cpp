@@ -29,7 +29,7 @@ TEST_P(AdFlagGoodTest, SetsWhatItNamesAndLeavesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, AdFlagGoodTest,
+    Values, AdFlagGoodTest,
     ::testing::Values(GoodSpec{"admob:fill=1,latency=0.5;fb:fill=0", 1, 0.5, false, 0, 4, false},
                       GoodSpec{"fb:fail=1", 0.25, 3, false, 0.75, 4, true},
                       GoodSpec{" admob : latency = 0 , fill=0.5 ", 0.5, 0, false, 0.75, 4, false},
@@ -53,7 +53,7 @@ TEST_P(AdFlagBadTest, NamesTheBadPartAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, AdFlagBadTest,
+    Values, AdFlagBadTest,
     ::testing::Values(
         BadSpec{"", "the ad networks are empty"},
         BadSpec{"admob:fill=0;unity:fill=1",

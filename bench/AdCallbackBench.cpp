@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenario.h"
 #include "backend/headless/ScriptedAdNetwork.h"
 #include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "platform/ads/Ad.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 namespace {

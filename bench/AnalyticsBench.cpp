@@ -4,12 +4,12 @@
 #include <string>
 
 #include "analytics/AnalyticsIntegration.h"
-#include "app/Scenario.h"
 #include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenario.h"
 #include "platform/Resources.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 namespace {

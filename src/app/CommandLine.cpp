@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "app/SimulatedAds.h"
+#include "ads/SimulatedAds.h"
 
 namespace m3 {
 

@@ -7,10 +7,10 @@
 #include <future>
 #include <iostream>
 
+#include "ads/SimulatedAds.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessDemo.h"
 #include "app/MemoryReport.h"
-#include "app/SimulatedAds.h"
 #include "art/ArtKit.h"
 #include "art/SoundKit.h"
 #include "backend/sdl/GameArea.h"

@@ -14,7 +14,6 @@
 #include "app/PlayOptions.h"
 #include "app/PlayReport.h"
 #include "app/ProgramSetup.h"
-#include "app/Scenario.h"
 #include "board/LevelRanges.h"
 #include "match/BoardInvariants.h"
 #include "match/PieceLayout.h"
@@ -24,6 +23,7 @@
 #include "platform/Store.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <optional>
 
-#include "app/SimulatedAds.h"
+#include "ads/SimulatedAds.h"
 
 namespace m3 {
 

@@ -7,15 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "progress/BoostType.h"
+#include "scenario/SwapOrder.h"
 
 namespace m3 {
-
-// A move of the scenario: the piece at (col, row) dragged one cell towards `direction`.
-struct SwapOrder {
-  int col = 0;
-  int row = 0;
-  std::string direction;  // "left", "right", "up" or "down"
-};
 
 // One step of the scenario, played in the order given: a swap, that many searched moves, a tap
 // on the full energy bar's flash, a press on a boost bar button, a tap on a piece, or a video

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 

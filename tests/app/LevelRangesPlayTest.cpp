@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/Scenario.h"
 #include "board/LevelRanges.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

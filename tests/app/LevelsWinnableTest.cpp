@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GreedyBot.h"
-#include "app/Scenario.h"
+#include "bots/BotPlayer.h"
+#include "bots/GreedyBot.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -58,7 +59,8 @@ Game Play(int number, uint64_t seed, std::string& error) {
   Game game;
   if (!scenario.Start(number, error)) return game;
   LevelManager& level = scenario.level();
-  GreedyBot bot(scenario);
+  GreedyBot greedy;
+  BotPlayer bot(scenario, greedy);
   if (!bot.Play(
           kMostMoves, [](const SwapOutcome&) {}, error))
     return Game{};

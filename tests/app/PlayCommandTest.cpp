@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/PlayCommand.h"
-#include "app/Scenario.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneLookup.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "support/FailingVfs.h"
 #include "support/FilePermissions.h"
 #include "support/TestWorld.h"

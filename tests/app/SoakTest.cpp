@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Scenario.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "support/TestWorld.h"
 
 namespace m3 {

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
 #include "board/Square.h"
 #include "desktop/GameWindowTest.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/UiImage.h"
 #include "play/BoostIcon.h"
 #include "play/LevelManager.h"
+#include "scenario/SwapCandidates.h"
 #include "scene/GameScene.h"
 #include "scene/HouseAds.h"
 #include "support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "app/SwapCandidates.h"
+#include "scenario/SwapCandidates.h"
 
 #include <cstdint>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "app/SimulatedAds.h"
+#include "ads/SimulatedAds.h"
 
 #include "platform/World.h"
 #include "platform/ads/SimulatedAdFlag.h"

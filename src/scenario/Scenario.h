@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "ads/AdTally.h"
-#include "app/PlayOptions.h"
-#include "app/SimulatedAds.h"
+#include "ads/SimulatedAds.h"
 #include "backend/headless/HeadlessRuntime.h"
 #include "platform/render/Sprite.h"
+#include "progress/BoostType.h"
+#include "scenario/SwapOrder.h"
 
 namespace m3 {
 

@@ -1,11 +1,10 @@
-#include "app/Scenario.h"
+#include "scenario/Scenario.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <vector>
 
-#include "app/SwapCandidates.h"
 #include "art/ArtKit.h"
 #include "battle/AI.h"
 #include "board/Square.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "play/LevelManager.h"
+#include "scenario/SwapCandidates.h"
 #include "scene/GameScene.h"
 
 namespace m3 {

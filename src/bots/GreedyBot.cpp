@@ -1,17 +1,16 @@
-#include "app/GreedyBot.h"
-
-#include <fmt/format.h>
+#include "bots/GreedyBot.h"
 
 #include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "app/SwapCandidates.h"
 #include "board/Square.h"
 #include "match/BoardSnapshot.h"
 #include "match/Item.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
+#include "scenario/SwapCandidates.h"
 
 namespace m3 {
 
@@ -137,40 +136,17 @@ int SwapValue(const LevelManager& level, const SwapOrder& order) {
   return pieces.empty() ? 0 : value + lowest;
 }
 
-std::optional<SwapOutcome> GreedyBot::Move(std::string& error) {
-  const LevelManager& level = scenario_.level();
+std::vector<SwapOrder> GreedyBot::Choose(Scenario& scenario) {
+  const LevelManager& level = scenario.level();
   std::vector<std::pair<int, SwapOrder>> rated;
   for (SwapOrder& order : LineMakingSwaps(level))
     rated.emplace_back(SwapValue(level, order), std::move(order));
   std::stable_sort(rated.begin(), rated.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& candidate : rated) {
-    std::optional<SwapOutcome> outcome = scenario_.Swap(candidate.second, false, error);
-    if (!outcome) return outcome;
-    if (outcome->accepted) {
-      ++moves_;
-      return outcome;
-    }
-    if (scenario_.Ended()) return outcome;
-  }
-  std::optional<SwapOutcome> outcome = scenario_.SearchedMove(false, error);
-  if (outcome && outcome->accepted) ++moves_;
-  return outcome;
-}
-
-bool GreedyBot::Play(int mostMoves, const std::function<void(const SwapOutcome&)>& afterMove,
-                     std::string& error) {
-  for (int move = 0; move < mostMoves && !scenario_.Ended(); ++move) {
-    const std::optional<SwapOutcome> outcome = Move(error);
-    if (!outcome && error.empty()) break;  // the level ended before its reshuffle
-    if (!outcome) return false;
-    if (afterMove) afterMove(*outcome);
-  }
-  if (!scenario_.Ended()) {
-    error = fmt::format("the level did not end after {} moves", mostMoves);
-    return false;
-  }
-  return scenario_.RunToResult(error);
+  std::vector<SwapOrder> orders;
+  for (auto& candidate : rated)
+    orders.push_back(std::move(candidate.second));
+  return orders;
 }
 
 }  // namespace m3

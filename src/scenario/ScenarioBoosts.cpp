@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "app/Scenario.h"
 #include "board/Square.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
@@ -9,6 +8,7 @@
 #include "play/BoostIcon.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 

@@ -1,12 +1,12 @@
 // The offer to continue, paid with gems.
 
-#include "app/Scenario.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/animation/Animation.h"
 #include "play/LevelManager.h"
 #include "progress/InitScript.h"
+#include "scenario/Scenario.h"
 
 namespace m3 {
 

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "ads/AdController.h"
-#include "app/Scenario.h"
 #include "names/SceneNames.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
+#include "scenario/Scenario.h"
 #include "scene/HouseAds.h"
 
 namespace m3 {

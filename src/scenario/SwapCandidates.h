@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/PlayOptions.h"
 #include "match/BoardSnapshot.h"
+#include "scenario/SwapOrder.h"
 
 namespace m3 {
 

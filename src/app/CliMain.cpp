@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/ProgramSetup.h"
+#include "report/SimReportCommand.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ void PrintUsage(std::ostream& out) {
          "                         a funnel per level from analytics files (a folder: its\n"
          "                         analytics files, oldest first): started, won, lost,\n"
          "                         mean attempts to a win, ads shown, rewards granted\n"
+         "  sim-report DIR [DIR...]\n"
+         "                         a page of charts from each folder's sim.json (one sim\n"
+         "                         per folder, e.g. one per bot), written to the first\n"
+         "                         folder's report.html\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
     if (command == "play") return m3::RunPlay(operands, argv[0], std::cout, std::cerr);
     // analytics
     if (command == "analytics") return m3::RunAnalytics(operands, std::cout, std::cerr);
+    if (command == "sim-report") return m3::RunSimReport(operands, std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

@@ -81,6 +81,7 @@ class Fields {
 };
 
 bool ReadTop(std::string_view text, JsonValue& json, std::string& error) {
+  error.clear();
   if (!ReadJson(text, json, error)) return false;
   if (json.kind == JsonValue::Kind::Object) return true;
   error = fmt::format("expected an object at character {}", json.at);
@@ -137,7 +138,7 @@ void ReadLevel(Fields& fields, const JsonValue& json, SimLevel& level) {
   } else if (!(level.winRateLow <= level.winRate && level.winRate <= level.winRateHigh &&
                level.winRateHigh <= 1)) {
     fields.Fail(json,
-                fmt::format("{}'s win rate is not within its interval, within 0 to 1", where));
+                fmt::format("{}'s win rate lies outside its interval or outside 0 to 1", where));
   }
 }
 

@@ -16,7 +16,7 @@ class LevelChart {
 
   LevelChart(int height, std::vector<int> levels, double valueMax, double valueStep);
 
-  // The middle of the slot of levels()[index], and a slot's width.
+  // The middle of the slot of the index-th level given, and a slot's width.
   double X(size_t index) const;
   double SlotWidth() const;
   // Where a value stands, clamped to the axis.
@@ -25,8 +25,6 @@ class LevelChart {
   // The opening <svg> with the frame drawn; `id` names the chart's element.
   std::string Open(std::string_view id, std::string_view valueTitle, ReportColor plot) const;
   static std::string Close() { return "</svg>\n"; }
-
-  const std::vector<int>& levels() const { return levels_; }
 
  private:
   static constexpr double kLeft = 64;

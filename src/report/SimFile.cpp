@@ -128,13 +128,17 @@ void ReadLevel(Fields& fields, const JsonValue& json, SimLevel& level) {
   if (!fields.ok()) return;
 
   // Figures that contradict each other would draw a chart that lies.
+  // Added up only while they stay within the runs, so that no count can overflow the sum.
   int64_t starred = 0;
-  for (const int64_t count : level.stars)
-    starred += count;
+  bool within = true;
+  for (const int64_t count : level.stars) {
+    within = within && count <= level.runs - starred;
+    if (within) starred += count;
+  }
   if (level.wins > level.runs) {
     fields.Fail(json, fmt::format("{} has more wins than runs", where));
-  } else if (starred != level.runs) {
-    fields.Fail(json, fmt::format("{}'s stars count {} games of {}", where, starred, level.runs));
+  } else if (!within || starred != level.runs) {
+    fields.Fail(json, fmt::format("{}'s stars do not add up to its {} runs", where, level.runs));
   } else if (!(level.winRateLow <= level.winRate && level.winRate <= level.winRateHigh &&
                level.winRateHigh <= 1)) {
     fields.Fail(json,

@@ -90,7 +90,7 @@ TEST(ReportPageTest, APointPerLevelPlayedAndALineBrokenWhereALevelWasNot) {
   EXPECT_EQ(Count(Element(page, "<svg id=\"stars-1\"", "</svg>"), "<g class=\"bar\""), 3u);
 }
 
-TEST(ReportPageTest, AHigherWinRateStandsHigherAndTheIntervalAroundIt) {
+TEST(ReportPageTest, AHigherWinRateStandsHigherOnTheCurve) {
   const std::string page =
       ReportHtml(ReportData({test::MadeSim("goal", {0.75}), test::MadeSim("random", {0.25})}));
   const std::string_view curve = Element(page, "<svg id=\"curve\"", "</svg>");

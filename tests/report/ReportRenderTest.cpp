@@ -33,100 +33,75 @@ struct Box {
   int height() const { return bottom - top + 1; }
 };
 
-// The page as headless Chromium draws it, from the fixture sims: "goal" above "random" on every
-// level. One rendering serves every test: Chromium takes seconds to start.
-class ReportRenderTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder_ = new test::TempFolder;
-    fs::copy(test::kReportFixtures, folder_->path(), fs::copy_options::recursive);
-    std::ostringstream out;
-    std::ostringstream err;
-    const fs::path goal = folder_->path() / "goal";
-    if (RunSimReport({goal.string(), (folder_->path() / "random").string()}, out, err) != 0) {
-      failure_ = new std::string("sim-report failed: " + err.str());
-      return;
-    }
-    if (std::system("command -v chromium >/dev/null 2>&1") != 0) {
-      failure_ = new std::string(
-          "chromium is missing (Debian package chromium; scripts/install-deps installs it): the "
-          "report's rendering test needs it");
-      return;
-    }
-    const fs::path shot = folder_->path() / "report.png";
-    const fs::path output = folder_->path() / "chromium.txt";
-    // Its own profile in the scratch folder; sRGB at one pixel a point, so colours and places
-    // come out as the page gives them.
-    const std::string command = fmt::format(
-        "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
-        "--force-color-profile=srgb --force-device-scale-factor=1 --user-data-dir='{}' "
-        "--screenshot='{}' --window-size={},{} 'file://{}' >'{}' 2>&1",
-        (folder_->path() / "profile").string(), shot.string(), kWidth, kHeight,
-        (goal / "report.html").string(), output.string());
-    if (std::system(command.c_str()) != 0 ||
-        !(shot_ = new std::optional<Image>(ReadPng(shot)))->has_value()) {
-      failure_ = new std::string("chromium drew no picture: " + ReadWholeFile(output).value_or(""));
-    }
-  }
-  static void TearDownTestSuite() {
-    delete shot_;
-    delete failure_;
-    delete folder_;
-    shot_ = nullptr;
-    failure_ = nullptr;
-    folder_ = nullptr;
-  }
-
-  void SetUp() override {
-    if (failure_) FAIL() << *failure_;
-    ASSERT_EQ(image().width, kWidth);
-    ASSERT_EQ(image().height, kHeight);
-  }
-
-  static const Image& image() { return **shot_; }
-
-  // Where the pixels near `colour` lie, within `within`.
-  static Box Find(ReportColor colour, int tolerance, const Box& within) {
-    Box found;
-    for (int y = within.top; y <= within.bottom; ++y)
-      for (int x = within.left; x <= within.right; ++x)
-        if (Near(image().At(x, y), colour, tolerance)) {
-          found.left = std::min(found.left, x);
-          found.right = std::max(found.right, x);
-          found.top = std::min(found.top, y);
-          found.bottom = std::max(found.bottom, y);
-        }
-    return found;
-  }
-  static int CountNear(ReportColor colour, int tolerance, const Box& within) {
-    int count = 0;
-    for (int y = within.top; y <= within.bottom; ++y)
-      for (int x = within.left; x <= within.right; ++x)
-        count += Near(image().At(x, y), colour, tolerance) ? 1 : 0;
-    return count;
-  }
-  static Box Page() { return {0, 0, kWidth - 1, kHeight - 1}; }
-  // The curve's plot area: its shade is found nowhere else.
-  static Box Curve() { return Find(kCurvePlotColor, 0, Page()); }
-
-  static inline test::TempFolder* folder_ = nullptr;
-  static inline std::optional<Image>* shot_ = nullptr;
-  static inline std::string* failure_ = nullptr;
+// Where the pixels near `colour` lie within `within`, and how many there are.
+struct Found {
+  Box box;
+  int count = 0;
 };
-
-TEST_F(ReportRenderTest, TheCurveDrawsEachBotsLineInItsColour) {
-  const Box curve = Curve();
-  ASSERT_GT(curve.width(), 600) << "no curve's plot area found";
-  ASSERT_GT(curve.height(), 200);
-  for (size_t sim = 0; sim < 2; ++sim)
-    EXPECT_GT(CountNear(BotColor(sim), 10, curve), 500) << "sim " << sim;
-  EXPECT_EQ(CountNear(BotColor(2), 10, curve), 0) << "a third colour for two sims";
+Found FindNear(const Image& image, ReportColor colour, int tolerance, const Box& within) {
+  Found found;
+  for (int y = within.top; y <= within.bottom; ++y) {
+    for (int x = within.left; x <= within.right; ++x) {
+      if (!Near(image.At(x, y), colour, tolerance)) continue;
+      found.box = {std::min(found.box.left, x), std::min(found.box.top, y),
+                   std::max(found.box.right, x), std::max(found.box.bottom, y)};
+      ++found.count;
+    }
+  }
+  return found;
 }
 
-// At each level the line stands at its win rate: the higher bot's above the lower one's.
-TEST_F(ReportRenderTest, EachLineStandsAtItsWinRateLevelByLevel) {
-  const Box curve = Curve();
-  ASSERT_GT(curve.width(), 600);
+// Writes the report of the fixture sims and has headless Chromium draw it; the picture, or
+// nullopt with the reason as a failure.
+std::optional<Image> DrawnReport(const fs::path& folder) {
+  fs::copy(test::kReportFixtures, folder, fs::copy_options::recursive);
+  std::ostringstream out;
+  std::ostringstream err;
+  const fs::path goal = folder / "goal";
+  if (RunSimReport({goal.string(), (folder / "random").string()}, out, err) != 0) {
+    ADD_FAILURE() << "sim-report failed: " << err.str();
+    return std::nullopt;
+  }
+  if (std::system("command -v chromium >/dev/null 2>&1") != 0) {
+    ADD_FAILURE() << "chromium is missing (Debian package chromium; scripts/install-deps "
+                     "installs it): the report's drawing test needs it";
+    return std::nullopt;
+  }
+  const fs::path shot = folder / "report.png";
+  const fs::path output = folder / "chromium.txt";
+  // Its own profile in the scratch folder; sRGB at one pixel a point, so colours and places
+  // come out as the page gives them.
+  const std::string command = fmt::format(
+      "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
+      "--force-color-profile=srgb --force-device-scale-factor=1 --user-data-dir='{}' "
+      "--screenshot='{}' --window-size={},{} 'file://{}' >'{}' 2>&1",
+      (folder / "profile").string(), shot.string(), kWidth, kHeight,
+      (goal / "report.html").string(), output.string());
+  std::optional<Image> image;
+  if (std::system(command.c_str()) == 0) image = ReadPng(shot);
+  if (!image) ADD_FAILURE() << "chromium drew no picture: " << ReadWholeFile(output).value_or("");
+  return image;
+}
+
+// One drawing serves every check, Chromium taking seconds to start. In the fixtures "goal"
+// wins more often than "random" on every level.
+TEST(ReportRenderTest, ChromiumDrawsTheCurveWithEachLineAtItsWinRateAndTheStarsBelow) {
+  test::TempFolder folder;
+  const std::optional<Image> drawn = DrawnReport(folder.path());
+  ASSERT_TRUE(drawn);
+  const Image& image = *drawn;
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+
+  // The curve's plot area: its shade is found nowhere else on the page.
+  const Box curve = FindNear(image, kCurvePlotColor, 0, {0, 0, kWidth - 1, kHeight - 1}).box;
+  ASSERT_GT(curve.width(), 600) << "no plot area of the curve";
+  ASSERT_GT(curve.height(), 200);
+  for (size_t sim = 0; sim < 2; ++sim)
+    EXPECT_GT(FindNear(image, BotColor(sim), 10, curve).count, 500) << "no line of sim " << sim;
+  EXPECT_EQ(FindNear(image, BotColor(2), 10, curve).count, 0) << "a third colour for two sims";
+
+  // At each level's slot each line stands at its win rate, the higher bot's above the other's.
   std::vector<SimResults> sims(2);
   std::string error;
   ASSERT_TRUE(ReadSimFolder(test::kReportFixtures / "goal", sims[0], error)) << error;
@@ -136,7 +111,8 @@ TEST_F(ReportRenderTest, EachLineStandsAtItsWinRateLevelByLevel) {
     const int x = curve.left + static_cast<int>((index + 0.5) * curve.width() / levels);
     std::vector<double> heights;
     for (size_t sim = 0; sim < 2; ++sim) {
-      const Box line = Find(BotColor(sim), 10, {x - 1, curve.top, x + 1, curve.bottom});
+      const Box line =
+          FindNear(image, BotColor(sim), 10, {x - 1, curve.top, x + 1, curve.bottom}).box;
       ASSERT_GE(line.bottom, line.top) << "no line of sim " << sim << " at level " << index + 1;
       const double middle = (line.top + line.bottom) / 2.0;
       const double expected = curve.top + (1 - sims[sim].levels[index].winRate) * curve.height();
@@ -145,15 +121,12 @@ TEST_F(ReportRenderTest, EachLineStandsAtItsWinRateLevelByLevel) {
     }
     EXPECT_LT(heights[0], heights[1]) << "level " << index + 1;
   }
-}
 
-TEST_F(ReportRenderTest, TheStarsBarsShowEveryShareBelowTheCurve) {
-  const Box curve = Curve();
-  ASSERT_GT(curve.width(), 600);
+  // The stars' bars, every share of them, below the curve and none in it.
   const Box below{0, curve.bottom + 1, kWidth - 1, kHeight - 1};
   for (size_t stars = 0; stars < kStarColors.size(); ++stars) {
-    EXPECT_EQ(CountNear(kStarColors[stars], 0, curve), 0) << stars << " stars";
-    EXPECT_GT(CountNear(kStarColors[stars], 0, below), 400) << stars << " stars";
+    EXPECT_EQ(FindNear(image, kStarColors[stars], 0, curve).count, 0) << stars << " stars";
+    EXPECT_GT(FindNear(image, kStarColors[stars], 0, below).count, 400) << stars << " stars";
   }
 }
 

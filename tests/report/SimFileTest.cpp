@@ -90,7 +90,9 @@ TEST(SimFileTest, NamesAMissingKeyOrWhereAValueIsWrong) {
       {Replaced(R"("wins":990)", R"("wins":1001)"),
        "level 1 has more wins than runs at character 74"},
       {Replaced(R"("3":590)", R"("3":591)"),
-       "level 1's stars count 1001 games of 1000 at character 74"},
+       "level 1's stars do not add up to its 1000 runs at character 74"},
+      {Replaced(R"("3":590)", R"("3":9223372036854775807)"),
+       "level 1's stars do not add up to its 1000 runs at character 74"},
       {Replaced(R"("winRateLow":0.9817)", R"("winRateLow":0.9917)"),
        "level 1's win rate lies outside its interval or outside 0 to 1 at character 74"},
       {Replaced(R"(

@@ -26,7 +26,9 @@ std::vector<std::vector<size_t>> Stretches(const ReportData& data, size_t sim) {
 std::string CurveSection(const ReportData& data) {
   const LevelChart chart(360, data.levels, 1, 0.2);
   std::string svg = chart.Open("curve", "win rate", kCurvePlotColor);
-  const auto level = [&](size_t sim, size_t index) { return *data.Find(sim, data.levels[index]); };
+  const auto level = [&](size_t sim, size_t index) -> const SimLevel& {
+    return *data.Find(sim, data.levels[index]);
+  };
   // The bands first, so that no band lies over a line.
   for (size_t sim = 0; sim < data.sims.size(); ++sim) {
     for (const std::vector<size_t>& stretch : Stretches(data, sim)) {
@@ -38,17 +40,17 @@ std::string CurveSection(const ReportData& data) {
         points +=
             fmt::format("{:.1f},{:.1f} ", chart.X(*index), chart.Y(level(sim, *index).winRateLow));
       // One level alone gets a bar for its interval.
-      if (stretch.size() == 1)
+      if (stretch.size() == 1) {
+        const SimLevel& alone = level(sim, stretch[0]);
+        const double top = chart.Y(alone.winRateHigh);
         svg += fmt::format(
             "<rect class=\"band\" x=\"{:.1f}\" y=\"{:.1f}\" width=\"8\" height=\"{:.1f}\" "
             "fill=\"{}\"/>\n",
-            chart.X(stretch[0]) - 4, chart.Y(level(sim, stretch[0]).winRateHigh),
-            chart.Y(level(sim, stretch[0]).winRateLow) -
-                chart.Y(level(sim, stretch[0]).winRateHigh),
-            BotColor(sim).Hex());
-      else
+            chart.X(stretch[0]) - 4, top, chart.Y(alone.winRateLow) - top, BotColor(sim).Hex());
+      } else {
         svg += fmt::format("<polygon class=\"band\" points=\"{}\" fill=\"{}\"/>\n", points,
                            BotColor(sim).Hex());
+      }
     }
   }
   for (size_t sim = 0; sim < data.sims.size(); ++sim) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "board/Square.h"
+#include "bots/GoalBot.h"
 #include "match/Item.h"
 #include "play/LevelManager.h"
+#include "scenario/SwapCandidates.h"
 
 namespace m3 {
 
@@ -21,6 +23,7 @@ constexpr double kBossBeaten = 2000;
 constexpr double kScorePoint = 0.1;
 constexpr double kScoreLevelPoint = 1;
 constexpr double kSpecial = 20;
+constexpr double kNextSwap = 1;
 
 bool NeededIngredient(const LevelManager& level, const Item& piece) {
   if (piece.currentType != ItemsTypes::INGREDIENT) return false;
@@ -88,7 +91,11 @@ double LookaheadProgress(const LevelManager& level, const GoalStanding& before) 
   }
   if (state == GameState::Win || state == GameState::PreWinAnimations) return kWon + progress;
   if (state == GameState::GameOver || state == GameState::PreFailed) return kLost + progress;
-  return progress;
+  // What the board the cascade left offers the next move.
+  int next = 0;
+  for (const SwapOrder& order : LineMakingSwaps(level))
+    next = std::max(next, GoalSwapValue(level, order));
+  return progress + kNextSwap * next;
 }
 
 }  // namespace m3

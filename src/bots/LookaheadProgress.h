@@ -24,7 +24,8 @@ GoalStanding TakeStanding(const LevelManager& level);
 // everything, a lost one below; otherwise 100 a block layer cleared, 1000 an ingredient brought
 // home and 100 a row one came down, 100 to 200 a piece collected (by its colour's share of what
 // was still needed), 40 a point of the boss's health and 2000 for beating it, a tenth a point of
-// score (a whole point on a score level) and 20 a special piece more on the board.
+// score (a whole point on a score level) and 20 a special piece more on the board; and, while the
+// level goes on, what the board offers the next move: the best GoalSwapValue of its swaps.
 double LookaheadProgress(const LevelManager& level, const GoalStanding& before);
 
 }  // namespace m3

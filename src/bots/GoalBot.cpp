@@ -50,8 +50,7 @@ std::set<BoardCell> Destroyed(const SwapLines& lines) {
     for (int row = 0; row < board.rows(); ++row)
       for (int col = 0; col < board.cols(); ++col)
         if (const int32_t colour = board.at(col, row).colour;
-            plain({col, row}) &&
-            (lines.bombs == 2 || colour == lines.bombPartner || colour == kBombColor))
+            plain({col, row}) && (lines.bombs == 2 || colour == lines.bombPartner))
           cells.emplace(col, row);
     return cells;
   }

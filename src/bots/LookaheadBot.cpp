@@ -1,11 +1,14 @@
 #include "bots/LookaheadBot.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <limits>
@@ -28,6 +31,8 @@ namespace {
 constexpr size_t kMostTried = 8;
 constexpr size_t kAtOnce = 8;
 constexpr double kWorst = std::numeric_limits<double>::lowest();
+// A copy's cascade takes milliseconds; one still playing after this never ends.
+constexpr std::chrono::seconds kChildTimeout{30};
 
 struct Child {
   size_t candidate = 0;
@@ -100,18 +105,29 @@ std::optional<Child> Spawn(Scenario& scenario, size_t candidate, const SwapOrder
   return Child{candidate, pid, fds[0]};
 }
 
-// The child's score; the worst when it died or wrote no whole score.
+// The child's score; the worst when it died, wrote no whole score or hung (a lock held at the fork
+// by a thread it does not have, say), which it is killed for.
 double Reap(const Child& child) {
   double score = 0;
   size_t got = 0;
+  bool hung = false;
   auto* bytes = reinterpret_cast<char*>(&score);
+  const auto deadline = std::chrono::steady_clock::now() + kChildTimeout;
   while (got < sizeof score) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{child.scoreFd, POLLIN, 0};
+    const int polled = poll(&ready, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled == 0) hung = true;
+    if (polled <= 0) break;
     const ssize_t read = ::read(child.scoreFd, bytes + got, sizeof score - got);
     if (read < 0 && errno == EINTR) continue;
     if (read <= 0) break;
     got += static_cast<size_t>(read);
   }
   close(child.scoreFd);
+  if (hung) kill(child.pid, SIGKILL);
   int status = 0;
   while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -10,14 +10,15 @@
 
 namespace m3 {
 
-// Tries every swap that lines up three or sets off a colour bomb on a copy of the whole game, a
-// copy-on-write child process made by fork(): the child plays the swap through the scenario with
-// the real rules, runs on until the cascade has settled and the pieces in the air have landed,
-// writes how far that brought the level (LookaheadProgress) to a pipe and leaves with _exit, so
-// that nothing the parent owns (store, logs, exit handlers) is flushed or written. A few children
-// run at once; the parent reads their scores in candidate order and ranks the swaps best first,
-// equal ones by GoalSwapValue. A child that dies scores worst; when fork() fails the goal bot
-// chooses.
+// Tries the goal bot's best eight swaps (of those that line up three or set off a colour bomb)
+// each on a copy of the whole game, a copy-on-write child process made by fork(): the child plays
+// the swap through the scenario with the real rules, runs on until the cascade has settled and the
+// pieces in the air have landed, writes how far that brought the level (LookaheadProgress) to a
+// pipe and leaves with _exit, so that nothing the parent owns (store, logs, exit handlers) is
+// flushed or written. The children run at once; the parent reads their scores in candidate order
+// and ranks the tried swaps best first, equal ones in the goal bot's order, then the untried ones
+// in that order, and last the swaps the game refused in a copy or whose child died. When fork()
+// fails the goal bot chooses.
 //
 // The copy would go on drawing the game's own random stream and so know which pieces fall next,
 // which no player does: each child reseeds the game's random source with a value mixed from one

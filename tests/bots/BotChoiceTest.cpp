@@ -21,6 +21,8 @@ constexpr std::string_view kScoreLevel = "MODE 0\nLIMIT 0/10\n";
 // Colour 0 twenty times and colour 1 twice.
 constexpr std::string_view kCollectLevel =
     "MODE 1\nLIMIT 0/10\nCOLLECT COUNT 20/2\nCOLLECT ITEMS 1/2\n";
+// A boss with 8 health.
+constexpr std::string_view kBossLevel = "MODE 0\nLIMIT 0/10\nBOSS NUMBER 1\n";
 constexpr std::string_view kBlocksLevel = "MODE 3\nLIMIT 0/10\n";
 constexpr std::string_view kIngredientLevel =
     "MODE 2\nLIMIT 0/10\nCOLLECT COUNT 2\nCOLLECT ITEMS 1\n";
@@ -57,6 +59,7 @@ struct ChoiceCase {
   std::string_view layout;
   std::string_view bot;
   SwapOrder expected;
+  int number = 1;  // the level's; a boss comes on a multiple of three
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) {
@@ -76,7 +79,7 @@ class BotChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(BotChoice, ChoosesTheMoveItsDefinitionSays) {
   const ChoiceCase& c = GetParam();
-  test::ScriptedLevel level(c.goal, c.grid, c.layout);
+  test::ScriptedLevel level(c.goal, c.grid, c.layout, c.number);
   const std::unique_ptr<Bot> bot = MakeBot(c.bot, 7);
   ASSERT_TRUE(bot);
   const std::vector<SwapOrder> orders = bot->Choose(level.scenario());
@@ -146,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                    kIngredientDrop,
                    "goal",
                    {4, 4, "right"}},
+        // Boss: the greedy bot makes the colour bomb, the goal bot sets off the striped piece,
+        // whose eight pieces take the boss's last health.
+        ChoiceCase{
+            "BossGreedy", kBossLevel, test::kPlainGrid, kStripeOrBomb, "greedy", {2, 4, "down"}, 3},
+        ChoiceCase{
+            "BossGoal", kBossLevel, test::kPlainGrid, kStripeOrBomb, "goal", {0, 4, "right"}, 3},
         // The last block: the goal bot rates the colour bomb higher, the lookahead sees the three
         // over the block win the level.
         ChoiceCase{

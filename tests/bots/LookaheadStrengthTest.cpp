@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -10,36 +11,52 @@
 namespace m3 {
 namespace {
 
-// Level 30 asks for blocks (and has a boss), level 9 for ingredients: the shipped levels of those
-// goals where the greedy bot loses most. Four games each keep the test within the sanitizer
-// suite; the gap shows far more surely over twenty (level 30: 16 wins against 7, level 9: 15
-// against 10), too many for it.
-constexpr std::array<int, 2> kLevels = {30, 9};
+// Four games a level keep a test within the sanitizer suite: a lookahead game there takes about
+// fifteen seconds. The gap shows surely only over more: over twenty, 16 wins against 7 on level
+// 30 and 15 against 10 on level 9, where four games part the bots on level 30 alone.
 constexpr std::array<uint64_t, 4> kSeeds = {1, 2, 3, 4};
+
+struct StrengthCase {
+  std::string name;
+  int level = 0;
+  bool strictly = false;  // more wins, not only as many
+};
+
+void PrintTo(const StrengthCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 int Wins(int level, std::string_view bot) {
   int wins = 0;
   for (uint64_t seed : kSeeds) {
     std::string error;
     const test::BotGame game = test::PlayShippedLevel(level, bot, seed, seed, error);
-    EXPECT_TRUE(error.empty()) << bot << ", level " << level << ", seed " << seed << ": " << error;
+    EXPECT_TRUE(error.empty()) << bot << ", seed " << seed << ": " << error;
     wins += game.won;
   }
   return wins;
 }
 
-TEST(LookaheadBot, WinsMoreThanTheGreedyBotOnBlocksAndIngredientsOverTheSameSeeds) {
-  int lookaheadWins = 0;
-  int greedyWins = 0;
-  for (int level : kLevels) {
-    const int lookahead = Wins(level, "lookahead");
-    const int greedy = Wins(level, "greedy");
-    EXPECT_GE(lookahead, greedy) << "level " << level;
-    lookaheadWins += lookahead;
-    greedyWins += greedy;
+class LookaheadStrength : public ::testing::TestWithParam<StrengthCase> {};
+
+TEST_P(LookaheadStrength, WinsMoreOftenThanTheGreedyBotOverTheSameSeeds) {
+  const int lookahead = Wins(GetParam().level, "lookahead");
+  const int greedy = Wins(GetParam().level, "greedy");
+  if (GetParam().strictly) {
+    EXPECT_GT(lookahead, greedy);
+  } else {
+    EXPECT_GE(lookahead, greedy);
   }
-  EXPECT_GT(lookaheadWins, greedyWins);
 }
+
+// The shipped levels of those goals where the greedy bot loses most: 30 asks for blocks (and has
+// a boss), 9 for ingredients.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LookaheadStrength,
+                         ::testing::Values(StrengthCase{"Blocks30", 30, true},
+                                           StrengthCase{"Ingredients9", 9, false}),
+                         [](const ::testing::TestParamInfo<StrengthCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace m3

@@ -1,8 +1,6 @@
 #include "bots/GreedyBot.h"
 
-#include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "board/Square.h"

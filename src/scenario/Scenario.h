@@ -120,6 +120,9 @@ class Scenario {
   // Presses on the piece at the order's cell, drags it half a cell towards the direction and
   // releases; none, with the reason, when the board does not settle.
   std::optional<SwapOutcome> Swap(const SwapOrder& order, bool checkInvariants, std::string& error);
+  // Runs on until the pieces in the air have landed, so that the goals count them, or the level
+  // has ended. False with the reason when they have not within a minute.
+  bool RunUntilLanded(std::string& error);
   // The move the possible-move search finds, played as a swap; when there is none the run waits
   // for the opponent's reshuffle, counted in reshuffles(). None with the reason in `error` when
   // something went wrong, and none with `error` left empty when the level ended while its board

@@ -1,0 +1,69 @@
+#include "sim/GamePlayer.h"
+
+#include <time.h>
+
+#include "bots/Bot.h"
+#include "bots/BotPlayer.h"
+#include "platform/Store.h"
+#include "play/LevelManager.h"
+#include "scenario/Scenario.h"
+#include "sim/GameSeed.h"
+
+namespace m3 {
+
+namespace {
+
+// A moves level spends one per move and a timed one seconds per move: a level still going after
+// these never ends.
+constexpr int kMostMoves = 1000;
+
+int64_t ProcessCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+GamePlayer::GamePlayer(const Sweep& sweep, const std::filesystem::path& assets)
+    : sweep_(sweep), resources_(assets) {}
+
+std::optional<GameRecord> GamePlayer::Play(int number, int run, std::string& error) {
+  const int64_t cpuStart = ProcessCpuNanoseconds();
+  GameRecord record;
+  record.level = number;
+  record.run = run;
+  record.seed = GameSeed(sweep_.seed, number, run);
+  const std::filesystem::path storeFile = scratch_.path() / "progress.db";
+  std::error_code ignored;
+  for (const auto& file : std::filesystem::directory_iterator(scratch_.path(), ignored))
+    std::filesystem::remove(file.path(), ignored);
+  Store store(storeFile);
+  Scenario scenario(record.seed, Services{.store = &store, .resources = &resources_});
+  if (!scenario.Start(number, error)) return std::nullopt;
+  const std::unique_ptr<Bot> bot = MakeBot(sweep_.bot, BotSeed(record.seed));
+  if (!bot) {
+    error = "no bot is called '" + sweep_.bot + "'";
+    return std::nullopt;
+  }
+  LevelManager& level = scenario.level();
+  record.timed = level.limitType == LIMIT::TIME;
+  // The limit as the last move left it: the bonus after a win spends what is left.
+  int left = level.Limit;
+  BotPlayer player(scenario, *bot);
+  const auto afterMove = [&](const SwapOutcome& outcome) {
+    if (outcome.accepted) record.cascadeDepths.push_back(static_cast<int>(outcome.steps.size()));
+    left = level.Limit;
+  };
+  if (!player.Play(kMostMoves, afterMove, error)) return std::nullopt;
+  record.won = level.gameStatus() == GameState::Win;
+  record.stars = record.won ? level.stars : 0;
+  record.left = record.won ? left : 0;
+  record.score = LevelManager::Score;
+  record.reshuffles = scenario.reshuffles();
+  record.moves = player.moves();
+  record.cpuNanoseconds = ProcessCpuNanoseconds() - cpuStart;
+  return record;
+}
+
+}  // namespace m3

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Resources.h"
+#include "platform/ScratchFolder.h"
+#include "sim/GameRecord.h"
+#include "sim/SimOptions.h"
+
+namespace m3 {
+
+// Plays the games of a sweep one after another in this process, each from a fresh progress store
+// in a scratch folder of its own, so that no game sees another's progress nor the player's. The
+// level files are read once for all of them.
+class GamePlayer {
+ public:
+  GamePlayer(const Sweep& sweep, const std::filesystem::path& assets);
+
+  // Run `run` of `level` to its result; none, with the reason, when the game went wrong.
+  std::optional<GameRecord> Play(int level, int run, std::string& error);
+
+ private:
+  const Sweep& sweep_;
+  Resources resources_;
+  ScratchFolder scratch_;
+};
+
+}  // namespace m3

@@ -34,11 +34,8 @@ std::optional<GameRecord> GamePlayer::Play(int number, int run, std::string& err
   record.level = number;
   record.run = run;
   record.seed = GameSeed(sweep_.seed, number, run);
-  const std::filesystem::path storeFile = scratch_.path() / "progress.db";
-  std::error_code ignored;
-  for (const auto& file : std::filesystem::directory_iterator(scratch_.path(), ignored))
-    std::filesystem::remove(file.path(), ignored);
-  Store store(storeFile);
+  // SQLite's own in-memory database: no file, no locks, nothing left over for the next game.
+  Store store(":memory:");
   Scenario scenario(record.seed, Services{.store = &store, .resources = &resources_});
   if (!scenario.Start(number, error)) return std::nullopt;
   const std::unique_ptr<Bot> bot = MakeBot(sweep_.bot, BotSeed(record.seed));

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "platform/Resources.h"
-#include "platform/ScratchFolder.h"
 #include "sim/GameRecord.h"
 #include "sim/SimOptions.h"
 
 namespace m3 {
 
 // Plays the games of a sweep one after another in this process, each from a fresh progress store
-// in a scratch folder of its own, so that no game sees another's progress nor the player's. The
-// level files are read once for all of them.
+// held in memory, so that no game sees another's progress nor touches the player's. The level
+// files are read once for all of them.
 class GamePlayer {
  public:
   GamePlayer(const Sweep& sweep, const std::filesystem::path& assets);
@@ -24,7 +23,6 @@ class GamePlayer {
  private:
   const Sweep& sweep_;
   Resources resources_;
-  ScratchFolder scratch_;
 };
 
 }  // namespace m3

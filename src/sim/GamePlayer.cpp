@@ -25,6 +25,23 @@ int64_t ProcessCpuNanoseconds() {
 
 }  // namespace
 
+bool GamePlayer::Start(Scenario& scenario, Store& store, int number, std::string& error) const {
+  if (!sweep_.boosts) return scenario.Start(number, error);
+  // boosts: a player who brings one of each pre-level boost and picks them all
+  const std::vector<BoostType> preBoosts{BoostType::Packages, BoostType::Stripes,
+                                         BoostType::Colorful_bomb};
+  for (const BoostType boost : preBoosts)
+    store.SetInt(BoostTypeName(boost), 1);
+  std::vector<PreBoostOutcome> picks;
+  if (!scenario.StartWithPreBoosts(number, preBoosts, picks, error)) return false;
+  for (const PreBoostOutcome& pick : picks) {
+    if (pick.picked) continue;
+    error = "the level-start menu did not pick " + std::string(BoostTypeName(pick.boost));
+    return false;
+  }
+  return true;
+}
+
 GamePlayer::GamePlayer(const Sweep& sweep, const std::filesystem::path& assets)
     : sweep_(sweep), resources_(assets) {}
 
@@ -37,7 +54,7 @@ std::optional<GameRecord> GamePlayer::Play(int number, int run, std::string& err
   // SQLite's own in-memory database: no file, no locks, nothing left over for the next game.
   Store store(":memory:");
   Scenario scenario(record.seed, Services{.store = &store, .resources = &resources_});
-  if (!scenario.Start(number, error)) return std::nullopt;
+  if (!Start(scenario, store, number, error)) return std::nullopt;
   const std::unique_ptr<Bot> bot = MakeBot(sweep_.bot, BotSeed(record.seed));
   if (!bot) {
     error = "no bot is called '" + sweep_.bot + "'";

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "platform/Resources.h"
+#include "platform/Store.h"
+#include "scenario/Scenario.h"
 #include "sim/GameRecord.h"
 #include "sim/SimOptions.h"
 
 namespace m3 {
 
 // Plays the games of a sweep one after another in this process, each from a fresh progress store
-// held in memory, so that no game sees another's progress nor touches the player's. The level
-// files are read once for all of them.
+// held in memory, so that no game sees another's progress nor touches the player's. The
+// assets are opened once for all of them. With the sweep's boosts, the player brings one of each
+// pre-level boost into every game and picks them all; the bots themselves never use a boost.
 class GamePlayer {
  public:
   GamePlayer(const Sweep& sweep, const std::filesystem::path& assets);
@@ -21,6 +24,9 @@ class GamePlayer {
   std::optional<GameRecord> Play(int level, int run, std::string& error);
 
  private:
+  // The level open and ready for the first move; with boosts, through the level-start menu.
+  bool Start(Scenario& scenario, Store& store, int number, std::string& error) const;
+
   const Sweep& sweep_;
   Resources resources_;
 };

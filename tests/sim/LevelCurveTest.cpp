@@ -21,8 +21,8 @@ TEST(LevelCurve, ReadsBandsAndLeavesOutCommentsAndBlankLines) {
   const LevelCurve curve = ParseLevelCurve(
       "# level bot low high\n\n1 greedy 0.9 1  # nearly always\n  2\tgoal 0.35 0.80\n", kBots);
   EXPECT_TRUE(curve.problems.empty());
-  EXPECT_EQ(curve.bands, (std::vector<CurveBand>{{1, "greedy", 0.9, 1.0, 3},
-                                                 {2, "goal", 0.35, 0.80, 4}}));
+  EXPECT_EQ(curve.bands,
+            (std::vector<CurveBand>{{1, "greedy", 0.9, 1.0, 3}, {2, "goal", 0.35, 0.80, 4}}));
 }
 
 struct ProblemCase {
@@ -93,11 +93,10 @@ TEST(CurveMisses, AreTheLevelsWhoseIntervalLiesWhollyOutsideTheirBand) {
       "5 greedy 0.40 0.60\n6 goal 0.90 1.00\n",
       kBots);
   ASSERT_TRUE(curve.problems.empty());
-  const std::vector<std::string> misses =
-      CurveMisses(curve, "greedy",
-                  {Rates(1, 0.70, 0.89), Rates(2, 0.30, 0.40), Rates(3, 0.60, 0.75),
-                   Rates(4, 0.61, 0.80), Rates(5, 0.45, 0.55), Rates(6, 0.10, 0.20),
-                   Rates(7, 0.00, 0.05)});
+  const std::vector<std::string> misses = CurveMisses(
+      curve, "greedy",
+      {Rates(1, 0.70, 0.89), Rates(2, 0.30, 0.40), Rates(3, 0.60, 0.75), Rates(4, 0.61, 0.80),
+       Rates(5, 0.45, 0.55), Rates(6, 0.10, 0.20), Rates(7, 0.00, 0.05)});
   EXPECT_EQ(misses, (std::vector<std::string>{
                         "level 1: greedy won 0.7950 (95 % interval 0.7000 to 0.8900) of 40 games, "
                         "below its band 0.90 to 1.00",

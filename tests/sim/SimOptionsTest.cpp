@@ -60,15 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{With({"--bot", "clever"}),
                     "--bot: no bot is called 'clever'; the bots are " + kBots},
         RefusalCase{With({"--runs", "0"}), "--runs needs a whole number from 1, not '0'"},
-        RefusalCase{With({"--threads", "0"}), "--threads needs a whole number from 1 to 1024, not '0'"},
+        RefusalCase{With({"--threads", "0"}),
+                    "--threads needs a whole number from 1 to 1024, not '0'"},
         RefusalCase{With({"--shard", "4/3"}), "--shard needs K/M with K from 1 to M, not '4/3'"},
         RefusalCase{With({"--shard", "0/3"}), "--shard needs K/M with K from 1 to M, not '0/3'"},
         RefusalCase{With({"--seed", "-1"}), "--seed needs a whole number from 0, not '-1'"},
         RefusalCase{With({"--levels", "1-3,2"}), "--levels names level 2 twice"},
-        RefusalCase{With({"--levels", "3-1"}),
-                    "--levels needs levels from 1 to 10000 as A-B or N, joined by commas, not '3-1'"},
-        RefusalCase{With({"--levels", "1,,2"}),
-                    "--levels needs levels from 1 to 10000 as A-B or N, joined by commas, not '1,,2'"},
+        RefusalCase{
+            With({"--levels", "3-1"}),
+            "--levels needs levels from 1 to 10000 as A-B or N, joined by commas, not '3-1'"},
+        RefusalCase{
+            With({"--levels", "1,,2"}),
+            "--levels needs levels from 1 to 10000 as A-B or N, joined by commas, not '1,,2'"},
         RefusalCase{With({"--out"}), "--out needs a value"},
         RefusalCase{With({"--fast"}), "unknown argument '--fast'"}));
 

@@ -38,29 +38,28 @@ const std::vector<GameRecord> kGames{
 TEST(SimFiles, SimJsonKeepsToItsFormat) {
   const Sweep sweep{
       .bot = "goal", .seed = 1, .runs = 4, .levels = {1, 2}, .boosts = false, .shard = {}};
-  EXPECT_EQ(
-      SimJson(sweep, Summarise(kGames)),
-      "{\"bot\":\"goal\",\"seed\":1,\"runsPerLevel\":4,\"boosts\":false,\n"
-      " \"levels\":[\n"
-      "  {\"level\":1,\"limit\":\"moves\",\"runs\":4,\"wins\":3,\"winRate\":0.7500,"
-      "\"winRateLow\":0.3006,\"winRateHigh\":0.9544,\n"
-      "   \"stars\":{\"0\":1,\"1\":1,\"2\":1,\"3\":1},\n"
-      "   \"leftOnWin\":{\"mean\":5.00,\"p10\":1.00,\"p50\":5.00,\"p90\":9.00},\n"
-      "   \"score\":{\"p10\":800.00,\"p25\":800.00,\"p50\":1500.00,\"p75\":2200.00,"
-      "\"p90\":3000.00},\n"
-      "   \"reshuffles\":{\"mean\":0.50,\"max\":2},\n"
-      "   \"cascadeDepth\":{\"mean\":1.60,\"max\":4},\n"
-      "   \"moves\":{\"mean\":2.50}},\n"
-      "  {\"level\":2,\"limit\":\"seconds\",\"runs\":2,\"wins\":0,\"winRate\":0.0000,"
-      "\"winRateLow\":0.0000,\"winRateHigh\":0.6576,\n"
-      "   \"stars\":{\"0\":2,\"1\":0,\"2\":0,\"3\":0},\n"
-      "   \"leftOnWin\":{\"mean\":0.00,\"p10\":0.00,\"p50\":0.00,\"p90\":0.00},\n"
-      "   \"score\":{\"p10\":100.00,\"p25\":100.00,\"p50\":100.00,\"p75\":300.00,"
-      "\"p90\":300.00},\n"
-      "   \"reshuffles\":{\"mean\":0.50,\"max\":1},\n"
-      "   \"cascadeDepth\":{\"mean\":1.50,\"max\":2},\n"
-      "   \"moves\":{\"mean\":1.00}}\n"
-      " ]}\n");
+  EXPECT_EQ(SimJson(sweep, Summarise(kGames)),
+            "{\"bot\":\"goal\",\"seed\":1,\"runsPerLevel\":4,\"boosts\":false,\n"
+            " \"levels\":[\n"
+            "  {\"level\":1,\"limit\":\"moves\",\"runs\":4,\"wins\":3,\"winRate\":0.7500,"
+            "\"winRateLow\":0.3006,\"winRateHigh\":0.9544,\n"
+            "   \"stars\":{\"0\":1,\"1\":1,\"2\":1,\"3\":1},\n"
+            "   \"leftOnWin\":{\"mean\":5.00,\"p10\":1.00,\"p50\":5.00,\"p90\":9.00},\n"
+            "   \"score\":{\"p10\":800.00,\"p25\":800.00,\"p50\":1500.00,\"p75\":2200.00,"
+            "\"p90\":3000.00},\n"
+            "   \"reshuffles\":{\"mean\":0.50,\"max\":2},\n"
+            "   \"cascadeDepth\":{\"mean\":1.60,\"max\":4},\n"
+            "   \"moves\":{\"mean\":2.50}},\n"
+            "  {\"level\":2,\"limit\":\"seconds\",\"runs\":2,\"wins\":0,\"winRate\":0.0000,"
+            "\"winRateLow\":0.0000,\"winRateHigh\":0.6576,\n"
+            "   \"stars\":{\"0\":2,\"1\":0,\"2\":0,\"3\":0},\n"
+            "   \"leftOnWin\":{\"mean\":0.00,\"p10\":0.00,\"p50\":0.00,\"p90\":0.00},\n"
+            "   \"score\":{\"p10\":100.00,\"p25\":100.00,\"p50\":100.00,\"p75\":300.00,"
+            "\"p90\":300.00},\n"
+            "   \"reshuffles\":{\"mean\":0.50,\"max\":1},\n"
+            "   \"cascadeDepth\":{\"mean\":1.50,\"max\":2},\n"
+            "   \"moves\":{\"mean\":1.00}}\n"
+            " ]}\n");
 }
 
 TEST(SimFiles, TimingHoldsTheCpuTimePerGameAndPerMove) {
@@ -77,8 +76,8 @@ TEST(SimFiles, CsvHasAHeaderAndARowALevel) {
 }
 
 TEST(SimFiles, GamesFileReadsBackAsWritten) {
-  const Sweep sweep{.bot = "goal", .seed = 99, .runs = 4, .levels = {1, 2}, .boosts = true,
-                    .shard = {2, 3}};
+  const Sweep sweep{
+      .bot = "goal", .seed = 99, .runs = 4, .levels = {1, 2}, .boosts = true, .shard = {2, 3}};
   ScratchFolder folder;
   std::string error;
   ASSERT_TRUE(WriteWholeFile(folder.path() / "games.csv", GamesCsv(sweep, kGames), error));

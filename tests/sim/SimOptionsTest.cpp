@@ -82,8 +82,8 @@ TEST(LevelList, IsWrittenAsItsShortestRanges) {
 }
 
 TEST(Sweep, ShardsSliceTheGamesByTheirIndexOverLevelsAndRuns) {
-  Sweep sweep{.bot = "greedy", .seed = 1, .runs = 4, .levels = {1, 2}, .boosts = false,
-              .shard = {2, 3}};
+  Sweep sweep{
+      .bot = "greedy", .seed = 1, .runs = 4, .levels = {1, 2}, .boosts = false, .shard = {2, 3}};
   EXPECT_EQ(sweep.GameIndex(1, 1), 4);
   EXPECT_TRUE(sweep.InShard(sweep.GameIndex(0, 2)));
   EXPECT_TRUE(sweep.InShard(sweep.GameIndex(1, 1)));

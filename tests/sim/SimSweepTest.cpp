@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "sim/GameSeed.h"
 #include "sim/SimCommand.h"
+#include "sim/SimFiles.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -17,20 +19,20 @@ namespace fs = std::filesystem;
 
 const std::string kAssets = (fs::path(__FILE__).parent_path() / "../../assets").lexically_normal();
 
-struct Run {
+struct Outcome {
   int code;
   std::string out;
   std::string err;
 };
 
-Run Sim(std::vector<std::string> args) {
+Outcome Sim(std::vector<std::string> args) {
   args.insert(args.end(), {"--assets", kAssets});
   std::ostringstream out, err;
   const int code = RunSim(args, "match3-cli", out, err);
   return {code, out.str(), err.str()};
 }
 
-Run Merge(const std::vector<std::string>& args) {
+Outcome Merge(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int code = RunSimMerge(args, out, err);
   return {code, out.str(), err.str()};
@@ -61,7 +63,7 @@ class SimSweep : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new test::TempFolder;
-    const Run run = Sim(SweepInto(Whole(), {"--threads", "1"}));
+    const Outcome run = Sim(SweepInto(Whole(), {"--threads", "1"}));
     ASSERT_EQ(run.code, 0) << run.err;
   }
   static void TearDownTestSuite() {
@@ -93,7 +95,7 @@ TEST_F(SimSweep, WritesEveryFileWithAGameALine) {
 
 TEST_F(SimSweep, GivesTheSameFilesOnEightWorkers) {
   const fs::path eight = Folder() / "eight";
-  const Run run = Sim(SweepInto(eight, {"--threads", "8"}));
+  const Outcome run = Sim(SweepInto(eight, {"--threads", "8"}));
   ASSERT_EQ(run.code, 0) << run.err;
   for (const char* name : {"sim.json", "sim.csv", "games.csv"})
     EXPECT_EQ(Text(eight / name), Text(Whole() / name)) << name;
@@ -103,61 +105,81 @@ TEST_F(SimSweep, MergedShardsGiveTheWholeSweepByteForByte) {
   std::vector<std::string> merge{"--out", (Folder() / "merged").string()};
   for (int shard = 1; shard <= 3; ++shard) {
     const fs::path out = Folder() / ("shard" + std::to_string(shard));
-    const Run run =
+    const Outcome run =
         Sim(SweepInto(out, {"--threads", "2", "--shard", std::to_string(shard) + "/3"}));
     ASSERT_EQ(run.code, 0) << run.err;
     merge.push_back(out.string());
   }
-  const Run run = Merge(merge);
+  const Outcome run = Merge(merge);
   ASSERT_EQ(run.code, 0) << run.err;
   for (const char* name : {"sim.json", "sim.csv", "games.csv"})
     EXPECT_EQ(Text(Folder() / "merged" / name), Text(Whole() / name)) << name;
 }
 
-// Shards cut by hand from the whole sweep's games: line i of the games goes to shard i % 3.
-class ShardFiles : public SimSweep {
+// Shards written by hand: the games of a sweep of seed 7 (levels 2 and 5, three runs each), game i
+// in shard i % 3 + 1, no game played.
+class ShardFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::istringstream games(Text(Whole() / "games.csv"));
-    std::string sweepLine, header, line;
-    std::getline(games, sweepLine);
-    std::getline(games, header);
-    const std::string sweep = sweepLine.substr(0, sweepLine.find(" shard="));
-    for (int shard = 0; shard < 3; ++shard)
-      shards_.push_back(sweep + " shard=" + std::to_string(shard + 1) + "/3\n" + header + "\n");
-    for (int i = 0; std::getline(games, line); ++i)
-      shards_[i % 3] += line + "\n";
+    sweep_ = {
+        .bot = "greedy", .seed = 7, .runs = 3, .levels = {2, 5}, .boosts = false, .shard = {}};
+    std::vector<std::vector<GameRecord>> shards(3);
+    for (size_t position = 0; position < sweep_.levels.size(); ++position) {
+      for (int run = 1; run <= sweep_.runs; ++run) {
+        GameRecord game;
+        game.level = sweep_.levels[position];
+        game.run = run;
+        game.seed = GameSeed(sweep_.seed, game.level, run);
+        game.won = run != 2;
+        game.stars = game.won ? run : 0;
+        game.score = 1000 * run + game.level;
+        game.moves = 3;
+        game.cascadeDepths = {1, run, 2};
+        games_.push_back(game);
+        shards[static_cast<size_t>(sweep_.GameIndex(position, run) % 3)].push_back(game);
+      }
+    }
+    for (int shard = 1; shard <= 3; ++shard) {
+      Sweep part = sweep_;
+      part.shard = {shard, 3};
+      shards_.push_back(GamesCsv(part, shards[static_cast<size_t>(shard - 1)]));
+    }
   }
 
   // The shard texts written into folders a, b, c...; the merge's error.
   std::string MergeError(const std::vector<std::string>& shards) {
-    std::vector<std::string> args{"--out", (Folder() / "refused").string()};
-    for (size_t i = 0; i < shards.size(); ++i) {
-      const fs::path folder = Folder() / "cut" / std::string(1, static_cast<char>('a' + i));
-      Write(folder / "games.csv", shards[i]);
-      args.push_back(folder.string());
-    }
-    const Run run = Merge(args);
+    const Outcome run = Merge(Arguments(shards, "refused"));
     EXPECT_EQ(run.code, 1);
-    EXPECT_FALSE(fs::exists(Folder() / "refused")) << "a refused merge wrote its files";
+    EXPECT_FALSE(fs::exists(folder_.path() / "refused")) << "a refused merge wrote its files";
     return run.err;
   }
 
-  std::string Cut(const std::string& folder) { return (Folder() / "cut" / folder).string(); }
+  std::vector<std::string> Arguments(const std::vector<std::string>& shards,
+                                     const std::string& out) {
+    std::vector<std::string> args{"--out", (folder_.path() / out).string()};
+    for (size_t i = 0; i < shards.size(); ++i) {
+      const fs::path folder = Cut(std::string(1, static_cast<char>('a' + i)));
+      Write(folder / "games.csv", shards[i]);
+      args.push_back(folder.string());
+    }
+    return args;
+  }
 
+  std::string Cut(const std::string& folder) { return (folder_.path() / "cut" / folder).string(); }
+
+  test::TempFolder folder_;
+  Sweep sweep_;
+  std::vector<GameRecord> games_;
   std::vector<std::string> shards_;
 };
 
-TEST_F(ShardFiles, MergeWhenTheyMakeTheWholeSweep) {
-  std::vector<std::string> args{"--out", (Folder() / "cutmerged").string()};
-  for (size_t i = 0; i < shards_.size(); ++i) {
-    const fs::path folder = Folder() / ("good" + std::to_string(i));
-    Write(folder / "games.csv", shards_[i]);
-    args.push_back(folder.string());
-  }
-  const Run run = Merge(args);
+TEST_F(ShardFiles, MergeInAnyOrderIntoTheWholeSweep) {
+  const Outcome run = Merge(Arguments({shards_[2], shards_[0], shards_[1]}, "merged"));
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Text(Folder() / "cutmerged" / "sim.json"), Text(Whole() / "sim.json"));
+  EXPECT_EQ(run.out, "sim-merge: 6 games of 2 levels from 3 shards; wrote " +
+                         (folder_.path() / "merged").string() + "\n");
+  EXPECT_EQ(Text(folder_.path() / "merged" / "sim.json"), SimJson(sweep_, Summarise(games_)));
+  EXPECT_EQ(Text(folder_.path() / "merged" / "games.csv"), GamesCsv(sweep_, games_));
 }
 
 TEST_F(ShardFiles, RefuseAShardOfAnotherSweep) {
@@ -203,13 +225,14 @@ TEST_F(ShardFiles, RefuseAFileThatIsNotAGamesFile) {
       "sim-merge: " + Cut("a") + "/games.csv:4: a field is not what the games file holds there\n");
 }
 
-TEST_F(SimSweep, ACurveCheckFailsALevelOutsideItsBand) {
-  const fs::path curve = Folder() / "curve.txt";
+TEST(Sim, ACurveCheckFailsALevelOutsideItsBand) {
+  test::TempFolder folder;
+  const fs::path curve = folder.path() / "curve.txt";
   // level 2 is won by greedy every time: a band that wants it lost fails, one it keeps to passes
   Write(curve, "2 greedy 0.0 0.05  # a wall\n5 greedy 0.0 1.0\n");
-  const Run run =
+  const Outcome run =
       Sim({"--levels", "2,5", "--bot", "greedy", "--runs", "3", "--seed", "7", "--out",
-           (Folder() / "curved").string(), "--threads", "4", "--curve", curve.string()});
+           (folder.path() / "curved").string(), "--threads", "4", "--curve", curve.string()});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.err, curve.string() +
                          ": level 2: greedy won 1.0000 (95 % interval 0.4385 to 1.0000) of 3 "
@@ -221,7 +244,7 @@ TEST_F(SimSweep, ACurveCheckFailsALevelOutsideItsBand) {
 TEST(Sim, RefusesABadCurveBeforePlaying) {
   test::TempFolder folder;
   Write(folder.path() / "curve.txt", "2 greedy 0.9\n");
-  const Run run =
+  const Outcome run =
       Sim({"--levels", "2", "--bot", "greedy", "--runs", "1", "--out",
            (folder.path() / "out").string(), "--curve", (folder.path() / "curve.txt").string()});
   EXPECT_EQ(run.code, 2);
@@ -231,7 +254,7 @@ TEST(Sim, RefusesABadCurveBeforePlaying) {
 }
 
 TEST(Sim, RefusesALevelThatIsNotShipped) {
-  const Run run = Sim({"--levels", "29-32", "--bot", "greedy", "--runs", "1"});
+  const Outcome run = Sim({"--levels", "29-32", "--bot", "greedy", "--runs", "1"});
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err, "sim: " + kAssets + "/Levels has no level 31-32\n");
 }
@@ -239,8 +262,8 @@ TEST(Sim, RefusesALevelThatIsNotShipped) {
 // boosts: the player brings one of each pre-level boost and the level-start menu picks them all.
 TEST(Sim, WithBoostsPicksThePreLevelBoosts) {
   test::TempFolder folder;
-  const Run run = Sim({"--levels", "2", "--bot", "greedy", "--runs", "1", "--boosts", "--out",
-                       folder.path().string()});
+  const Outcome run = Sim({"--levels", "2", "--bot", "greedy", "--runs", "1", "--boosts", "--out",
+                           folder.path().string()});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Text(folder.path() / "sim.json")
                 .rfind("{\"bot\":\"greedy\",\"seed\":1,\"runsPerLevel\":1,\"boosts\":true,", 0),
@@ -249,7 +272,7 @@ TEST(Sim, WithBoostsPicksThePreLevelBoosts) {
 }
 
 TEST(Sim, RefusesABadCommandLine) {
-  const Run run = Sim({"--levels", "1", "--bot", "greedy"});
+  const Outcome run = Sim({"--levels", "1", "--bot", "greedy"});
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err, "sim: give the runs per level with --runs N\nTry 'match3-cli help'.\n");
 }

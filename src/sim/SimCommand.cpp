@@ -19,6 +19,11 @@ namespace m3 {
 
 namespace {
 
+// "1 level", "2 levels"
+std::string Count(size_t count, std::string_view thing) {
+  return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
 class SweepWorker : public GameWorker {
  public:
   SweepWorker(const Sweep& sweep, const std::filesystem::path& assets) : player_(sweep, assets) {}
@@ -129,9 +134,10 @@ int RunSim(const std::vector<std::string>& args, const std::filesystem::path& ex
   const std::vector<LevelSummary> levels = Summarise(results.records);
   const std::string timing = TimingJson(options.threads, wall.count(), levels);
   if (!WriteSweepFiles(options.out, sweep, results.records, levels, &timing, err)) return 1;
-  out << fmt::format("sim: {} games of {} levels by {} on {} workers in {:.2f} s; wrote {}\n",
-                     results.records.size(), levels.size(), sweep.bot, options.threads,
-                     wall.count(), options.out.string());
+  out << fmt::format("sim: {} of {} by {} on {} in {:.2f} s; wrote {}\n",
+                     Count(results.records.size(), "game"), Count(levels.size(), "level"),
+                     sweep.bot, Count(static_cast<size_t>(options.threads), "worker"), wall.count(),
+                     options.out.string());
   if (options.curve) return CheckCurve(curve, sweep, levels, *options.curve, out, err);
   return 0;
 }
@@ -234,8 +240,9 @@ int RunSimMerge(const std::vector<std::string>& args, std::ostream& out, std::os
   sweep->shard = {};
   const std::vector<LevelSummary> levels = Summarise(merged);
   if (!WriteSweepFiles(options.out, *sweep, merged, levels, nullptr, err)) return 1;
-  out << fmt::format("sim-merge: {} games of {} levels from {} shards; wrote {}\n", merged.size(),
-                     levels.size(), options.shards.size(), options.out.string());
+  out << fmt::format("sim-merge: {} of {} from {}; wrote {}\n", Count(merged.size(), "game"),
+                     Count(levels.size(), "level"), Count(options.shards.size(), "shard"),
+                     options.out.string());
   return 0;
 }
 

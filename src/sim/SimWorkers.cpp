@@ -15,15 +15,16 @@ namespace m3 {
 
 namespace {
 
-// What a worker sends for each job: "ok JOB CPU_NS GAME_LINE" or "fault JOB REASON", a line each.
-std::string OkMessage(int64_t job, const GameRecord& record) {
-  return fmt::format("ok {} {} {}\n", job, record.cpuNanoseconds, GameLine(record));
+// What a worker sends for each job, a line in the order of the jobs it was given:
+// "ok CPU_NS GAME_LINE" or "fault REASON".
+std::string OkMessage(const GameRecord& record) {
+  return fmt::format("ok {} {}\n", record.cpuNanoseconds, GameLine(record));
 }
 
-std::string FaultMessage(int64_t job, std::string reason) {
+std::string FaultMessage(std::string reason) {
   for (char& c : reason)
     if (c == '\n') c = ' ';
-  return fmt::format("fault {} {}\n", job, reason);
+  return "fault " + reason + "\n";
 }
 
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -57,7 +58,7 @@ bool ReadAll(int fd, void* data, size_t size) {
   while (ReadAll(jobsIn, &job, sizeof job)) {
     std::string error;
     const std::optional<GameRecord> record = worker->Play(jobs[static_cast<size_t>(job)], error);
-    const std::string message = record ? OkMessage(job, *record) : FaultMessage(job, error);
+    const std::string message = record ? OkMessage(*record) : FaultMessage(error);
     if (!WriteAll(resultsOut, message.data(), message.size())) _exit(1);
   }
   // No destructors nor exit handlers of the parent's: they are not this process's to run.
@@ -204,20 +205,25 @@ class Pool {
 
   void Take(Worker& worker, std::string_view message) {
     const int64_t job = worker.current;
+    if (job < 0) {
+      results_.faults.push_back(fmt::format("a worker sent '{}' with no game to play", message));
+      return;
+    }
     const GameJob& game = jobs_[static_cast<size_t>(job)];
-    if (message.starts_with("fault ")) {
-      const size_t reason = message.find(' ', 6);
+    constexpr std::string_view kFault = "fault ", kOk = "ok ";
+    if (message.starts_with(kFault)) {
       results_.faults.push_back(
-          fmt::format("{}: {}", Describe(game),
-                      message.substr(reason == message.npos ? message.size() : reason + 1)));
+          fmt::format("{}: {}", Describe(game), message.substr(kFault.size())));
     } else {
-      // "ok JOB CPU_NS LINE"
-      const size_t cpuAt = message.find(' ', 3) + 1;
-      const size_t lineAt = message.find(' ', cpuAt) + 1;
+      const size_t space = message.find(' ', kOk.size());
       int64_t cpu = 0;
-      std::from_chars(message.data() + cpuAt, message.data() + lineAt - 1, cpu);
-      std::string error;
-      std::optional<GameRecord> record = ParseGameLine(message.substr(lineAt), error);
+      const bool ok =
+          message.starts_with(kOk) && space != std::string_view::npos &&
+          std::from_chars(message.data() + kOk.size(), message.data() + space, cpu).ec ==
+              std::errc();
+      std::string error = ok ? "" : "no record";
+      std::optional<GameRecord> record =
+          ok ? ParseGameLine(message.substr(space + 1), error) : std::nullopt;
       if (!record) {
         results_.faults.push_back(
             fmt::format("{}: the worker's record is garbled: {}", Describe(game), error));

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +93,29 @@ TEST_F(SimSweep, WritesEveryFileWithAGameALine) {
             0u);
   EXPECT_NE(json.find("{\"level\":5,\"limit\":\"moves\",\"runs\":3,"), std::string::npos);
   EXPECT_NE(Text(Whole() / "timing.json").find("{\"threads\":1,"), std::string::npos);
+}
+
+// A won moves level has left what its moves did not spend, counted before the bonus spends it.
+TEST_F(SimSweep, RecordsWhatEachGameCameTo) {
+  std::string error;
+  const std::optional<GamesFile> games = ReadGamesFile(Whole() / "games.csv", error);
+  ASSERT_TRUE(games) << error;
+  ASSERT_EQ(games->records.size(), 6u);
+  const std::map<int, int> moveLimits{{2, 22}, {5, 25}};
+  for (const GameRecord& game : games->records) {
+    SCOPED_TRACE("level " + std::to_string(game.level) + " run " + std::to_string(game.run));
+    EXPECT_FALSE(game.timed);
+    EXPECT_EQ(game.seed, GameSeed(7, game.level, game.run));
+    EXPECT_EQ(game.cascadeDepths.size(), static_cast<size_t>(game.moves));
+    EXPECT_GT(game.score, 0);
+    if (game.won) {
+      EXPECT_GE(game.stars, 1);
+      EXPECT_EQ(game.left, moveLimits.at(game.level) - game.moves);
+    } else {
+      EXPECT_EQ(game.stars, 0);
+      EXPECT_EQ(game.left, 0);
+    }
+  }
 }
 
 TEST_F(SimSweep, GivesTheSameFilesOnEightWorkers) {

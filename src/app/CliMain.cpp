@@ -6,6 +6,7 @@
 #include "app/PlayCommand.h"
 #include "app/ProgramSetup.h"
 #include "report/SimReportCommand.h"
+#include "sim/SimCommand.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ void PrintUsage(std::ostream& out) {
          "                         a page of charts from each folder's sim.json (one sim\n"
          "                         per folder, e.g. one per bot), written to the first\n"
          "                         folder's report.html\n"
+         "  sim --levels A-B|N[,..] --bot NAME --runs N [--seed S] [--threads T]\n"
+         "      [--shard K/M] [--out DIR] [--boosts] [--curve FILE] [--assets DIR]\n"
+         "                         play N games of each level with a bot in T worker\n"
+         "                         processes; write DIR/sim.json, sim.csv, games.csv and\n"
+         "                         timing.json; with --curve exit 1 when a level's win\n"
+         "                         rate lies outside its band\n"
+         "  sim-merge [--out DIR] SHARD_DIR...\n"
+         "                         merge the shards of one sweep into its files\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -46,6 +55,9 @@ int main(int argc, char** argv) {
     // analytics
     if (command == "analytics") return m3::RunAnalytics(operands, std::cout, std::cerr);
     if (command == "sim-report") return m3::RunSimReport(operands, std::cout, std::cerr);
+    if (command == "sim")
+      return m3::RunSim(operands, m3::ExecutablePath(argv[0]), std::cout, std::cerr);
+    if (command == "sim-merge") return m3::RunSimMerge(operands, std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

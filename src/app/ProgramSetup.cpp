@@ -11,13 +11,13 @@
 
 namespace m3 {
 
-namespace {
-
 std::filesystem::path ExecutablePath(const char* argv0) {
   std::error_code error;
   auto path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::absolute(argv0) : path;
 }
+
+namespace {
 
 // A session named after its start; the lines' times count from it.
 std::string StartTimeSession() {

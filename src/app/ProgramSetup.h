@@ -14,6 +14,9 @@
 
 namespace m3 {
 
+// The running program's file, from the system, else from argv[0]: the assets are found beside it.
+std::filesystem::path ExecutablePath(const char* argv0);
+
 // The services a program opens from its flags: the data folder and its store, the assets, the
 // device services and the log on standard error.
 class ProgramSetup {

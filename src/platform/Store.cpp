@@ -366,6 +366,7 @@ bool Store::Prepare() {
 
 std::optional<Store::Value> Store::Find(std::string_view key) const {
   if (const auto it = pending_.find(key); it != pending_.end()) return it->second;
+  if (const auto it = saved_.find(key); it != saved_.end()) return it->second;
   if (!ready()) return std::nullopt;
   sqlite3_stmt* statement = select_.get();
   Bind(statement, 1, key);
@@ -378,6 +379,7 @@ std::optional<Store::Value> Store::Find(std::string_view key) const {
                            sqlite3_errmsg(db_.get())));
   }
   sqlite3_reset(statement);
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) saved_.emplace(std::string(key), value);
   return value;
 }
 
@@ -458,6 +460,8 @@ bool Store::Save() {
                            file_.string(), reason, pending_.size()));
     return false;
   }
+  for (auto& [key, value] : pending_)
+    saved_.insert_or_assign(key, std::move(value));
   pending_.clear();
   saveProblem_.clear();
   return true;

@@ -99,6 +99,9 @@ class Store {
   Statement rollback_;
   // Changes not yet saved; an empty value is a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  // What the file holds under the keys read or saved so far, an empty value for a key it lacks:
+  // the game reads some values every frame, and this connection is the file's only writer.
+  mutable std::map<std::string, std::optional<Value>, std::less<>> saved_;
   std::string saveProblem_;
 };
 

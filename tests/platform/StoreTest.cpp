@@ -180,6 +180,23 @@ TEST_F(StoreTest, ADeletedKeyIsGoneAtOnceAndAfterSave) {
   EXPECT_EQ(reopened.GetInt("Hand"), 2);
 }
 
+// The store keeps what it has read of the file; a save must not leave a stale copy behind.
+TEST_F(StoreTest, AKeyReadBeforeEachSaveReadsWhatTheSaveWrote) {
+  Store store(file_);
+  EXPECT_FALSE(store.HasKey("Gems"));
+  store.SetInt("Gems", 3);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(store.GetInt("Gems"), 3);
+  store.SetString("Gems", "many");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(store.GetString("Gems"), "many");
+  EXPECT_EQ(store.GetInt("Gems", -1), -1);
+  store.DeleteKey("Gems");
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(store.HasKey("Gems"));
+  EXPECT_FALSE(Store(file_).HasKey("Gems"));
+}
+
 TEST_F(StoreTest, OnlySaveWrites) {
   {
     Store store(file_);

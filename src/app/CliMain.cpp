@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/ProgramSetup.h"
+#include "app/ReplayCommand.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void PrintUsage(std::ostream& out) {
          "                         a funnel per level from analytics files (a folder: its\n"
          "                         analytics files, oldest first): started, won, lost,\n"
          "                         mean attempts to a win, ads shown, rewards granted\n"
+         "  replay FILE [--assets DIR] [--log]\n"
+         "                         play a recorded level (the data folder's replays/)\n"
+         "                         headless and print a JSON line with its result, score,\n"
+         "                         stars and frames; exit 1 when they differ from the\n"
+         "                         recording's, the level file changed or the file is bad\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -40,6 +46,7 @@ int main(int argc, char** argv) {
     if (command == "play") return m3::RunPlay(operands, argv[0], std::cout, std::cerr);
     // analytics
     if (command == "analytics") return m3::RunAnalytics(operands, std::cout, std::cerr);
+    if (command == "replay") return m3::RunReplay(operands, argv[0], std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

@@ -7,17 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "ads/SimulatedAds.h"
 #include "app/ReplayCommand.h"
-#include "art/ArtKit.h"
-#include "backend/headless/HeadlessRuntime.h"
 #include "platform/Device.h"
 #include "platform/Resources.h"
-#include "play/LevelManager.h"
-#include "replay/AutoPlayer.h"
 #include "replay/HeadlessReplay.h"
-#include "replay/ReplayRecorder.h"
-#include "scene/GameScene.h"
+#include "replay/RecordedLevel.h"
 #include "support/TestWorld.h"
 
 namespace m3 {
@@ -25,65 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../assets";
-constexpr uint64_t kSeed = 5;
-// Far more than a level takes, its bonus included.
-constexpr int kMostFrames = 60 * 60 * 10;
+using test::RecordedLevel;
 
-// A level played headless as the desktop game plays it: the game scene at the window's size, the
-// recorder on its world, the greedy bot's drags through the input queue and uneven frame deltas.
-class RecordedLevel {
- public:
-  RecordedLevel(int level, const fs::path& replays) {
-    store_.store().SetInt("OpenLevel", level);
-    store_.store().SetInt("OpenLevelTest", 1);
-    store_.store().SetInt("Gems", 123);
-    ads_.Attach();
-    runtime_.world().SetScreenSize({540, 960});
-    SizeArtKit(sprites_, 32);
-    BuildGameScene(runtime_.world(), sprites_, nullptr);
-    recorder_.emplace(runtime_.world(), replays, kSeed);
-    player_.emplace(runtime_.world(), MakeBot("greedy", kSeed), [this] { done_ = true; });
-  }
-  ~RecordedLevel() {
-    player_.reset();
-    recorder_.reset();
-    LevelManager::THIS = nullptr;
-  }
-
-  // One frame; every seventh a little longer, as a real clock's are.
-  void Frame() {
-    runtime_.SetFrameDelta(++frames_ % 7 == 0 ? 1.0 / 45 : 1.0 / 60);
-    runtime_.RunFrame();
-    player_->AfterFrame();
-  }
-  // Until the bot is done with the level; false when it never is.
-  bool Play() {
-    for (int i = 0; i < kMostFrames && !done_; ++i)
-      Frame();
-    return done_;
-  }
-  // The game ends, as a quit ends it.
-  fs::path Finish() {
-    const fs::path file = recorder_->lastFile();
-    player_.reset();
-    recorder_.reset();
-    return file;
-  }
-  ReplayRecorder& recorder() { return *recorder_; }
-  World& world() { return runtime_.world(); }
-
- private:
-  test::FreshStore store_;
-  Resources resources_{kAssets};
-  HeadlessRuntime runtime_{kSeed, Services{.store = &store_.store(), .resources = &resources_}};
-  SimulatedAds ads_{runtime_.world(), SimulatedAdsSettings::NeverFill(kSeed)};
-  SpriteLibrary sprites_;
-  std::optional<ReplayRecorder> recorder_;
-  std::optional<AutoPlayer> player_;
-  int frames_ = 0;
-  bool done_ = false;
-};
+const fs::path kAssets = test::kShippedAssets;
+constexpr int kMostFrames = test::kMostRecordedFrames;
 
 Replay ReadReplayFile(const fs::path& file) {
   return ReadReplay(ReadWholeFile(file).value_or(""));

@@ -104,14 +104,8 @@ struct WindowReplay {
 // cannot be played.
 std::unique_ptr<WindowReplay> OpenReplay(const std::filesystem::path& file,
                                          const Resources& resources) {
-  constexpr uintmax_t kLargestReplay = 256 * 1024 * 1024;
-  const FileRead read = ReadFileUpTo(file, kLargestReplay);
-  if (read.outcome != FileRead::Outcome::Read) {
-    std::cerr << "match3: cannot read the replay " << file.string() << '\n';
-    return nullptr;
-  }
   auto opened = std::make_unique<WindowReplay>();
-  opened->replay = ReadReplay(read.bytes);
+  opened->replay = ReadReplayFile(file);
   for (const ReplayProblem& problem : opened->replay.problems)
     std::cerr << "match3: " << FormatReplayProblem(file.string(), problem) << '\n';
   if (opened->replay.HasProblems()) return nullptr;

@@ -4,16 +4,12 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramSetup.h"
-#include "platform/Device.h"
 #include "platform/ScratchFolder.h"
 #include "replay/HeadlessReplay.h"
 
 namespace m3 {
 
 namespace {
-
-// Replays are far smaller; a larger file is not one.
-constexpr uintmax_t kLargestReplay = 256 * 1024 * 1024;
 
 std::string ResultJson(const std::optional<LevelResult>& result, int64_t frames) {
   if (!result) return fmt::format(R"("result":null,"score":null,"stars":null,"frames":{})", frames);
@@ -36,12 +32,7 @@ int RunReplay(const std::vector<std::string>& args, const char* argv0, std::ostr
     return 2;
   }
   const std::string& file = parsed.positional.front();
-  const FileRead read = ReadFileUpTo(file, kLargestReplay);
-  if (read.outcome != FileRead::Outcome::Read) {
-    err << "replay: cannot read " << file << '\n';
-    return 1;
-  }
-  const Replay replay = ReadReplay(read.bytes);
+  const Replay replay = ReadReplayFile(file);
   if (replay.HasProblems()) {
     for (const ReplayProblem& problem : replay.problems)
       err << "replay: " << FormatReplayProblem(file, problem) << '\n';

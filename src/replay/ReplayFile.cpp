@@ -9,6 +9,8 @@
 #include <set>
 #include <variant>
 
+#include "platform/Device.h"
+
 namespace m3 {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyName
     "Back", "Space", "W", "L", "M", "U", "LeftControl", "B"};
 // A file of junk would give a problem a line; the first few say enough.
 constexpr size_t kMostProblems = 20;
+// A level's recording is megabytes at most; a larger file is not one.
+constexpr uintmax_t kLargestReplay = 256 * 1024 * 1024;
 
 std::string Quote(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -424,6 +428,16 @@ Replay ReadReplay(std::string_view text) {
     start = end + 1;
   }
   reader.Finish();
+  return replay;
+}
+
+Replay ReadReplayFile(const std::filesystem::path& file) {
+  const FileRead read = ReadFileUpTo(file, kLargestReplay);
+  if (read.outcome == FileRead::Outcome::Read) return ReadReplay(read.bytes);
+  Replay replay;
+  replay.problems.push_back({0, read.outcome == FileRead::Outcome::TooLarge
+                                    ? fmt::format("{} bytes: too large for a replay", read.size)
+                                    : "cannot be read"});
   return replay;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -104,5 +105,8 @@ std::string FormatReplay(const Replay& replay);
 
 // Reads a replay file's text; problems say what is wrong and where.
 Replay ReadReplay(std::string_view text);
+// The same for a file; one that cannot be read, or is far larger than any recording, has a
+// problem at line 0 that says so.
+Replay ReadReplayFile(const std::filesystem::path& file);
 
 }  // namespace m3

@@ -64,7 +64,7 @@ void PlayInTheWindowAndReplayHeadless(int level) {
   ASSERT_EQ(game.status, 0) << game.errors;
   const auto file = OnlyReplay(data);
   ASSERT_TRUE(file) << game.errors;
-  const Replay replay = ReadReplay(ReadWholeFile(*file).value_or(""));
+  const Replay replay = ReadReplayFile(*file);
   ASSERT_FALSE(replay.HasProblems()) << FormatReplayProblem(file->string(), replay.problems[0]);
   ASSERT_TRUE(replay.result) << "the bot's game in the window came to no result";
 
@@ -87,8 +87,8 @@ TEST_P(DesktopReplayTest, ABotsGameInTheWindowReplaysHeadlessToItsResult) {
   PlayInTheWindowAndReplayHeadless(GetParam());
 }
 
-// A moves level, a timed one and a boss level; the sweep plays them all in an optimised build.
-INSTANTIATE_TEST_SUITE_P(Levels, DesktopReplayTest, testing::Values(1, 6, 11));
+// A moves level and a timed one, each in minutes under the sanitizers; the sweep plays them all.
+INSTANTIATE_TEST_SUITE_P(Levels, DesktopReplayTest, testing::Values(1, 11));
 
 class DesktopReplaySweep : public testing::TestWithParam<int> {};
 
@@ -114,7 +114,7 @@ TEST(DesktopReplay, TheWindowPlaysARecordingToItsResultLeavingTheStoreAlone) {
     ASSERT_TRUE(level.Play());
     file = level.Finish();
   }
-  const Replay replay = ReadReplay(ReadWholeFile(file).value_or(""));
+  const Replay replay = ReadReplayFile(file);
   ASSERT_TRUE(replay.result);
   ASSERT_EQ(replay.result->result, "GameOver");
   const fs::path data = folder.path() / "data";

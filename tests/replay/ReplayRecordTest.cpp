@@ -24,10 +24,6 @@ using test::RecordedLevel;
 const fs::path kAssets = test::kShippedAssets;
 constexpr int kMostFrames = test::kMostRecordedFrames;
 
-Replay ReadReplayFile(const fs::path& file) {
-  return ReadReplay(ReadWholeFile(file).value_or(""));
-}
-
 std::optional<ReplayOutcome> Replayed(const Replay& replay, const fs::path& assets,
                                       std::string& error, test::FreshStore& store) {
   Resources resources(assets);
@@ -171,6 +167,8 @@ TEST_F(ReplayRecordingTest, TheCommandSaysWhatIsWrongWithABadFile) {
   EXPECT_NE(err.str().find(file.string() + ":3: the seed is a whole number"), std::string::npos)
       << err.str();
   EXPECT_NE(err.str().find("there is no 'level-hash' line"), std::string::npos) << err.str();
+  EXPECT_EQ(RunReplay({(folder_.path() / "none.replay").string()}, "match3-cli", out, err), 1);
+  EXPECT_NE(err.str().find("none.replay: cannot be read"), std::string::npos) << err.str();
   EXPECT_EQ(RunReplay({}, "match3-cli", out, err), 2);
   EXPECT_EQ(RunReplay({file.string(), "--data-dir", "x"}, "match3-cli", out, err), 2);
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/ProgramSetup.h"
+#include "app/ReplayCommand.h"
 #include "report/SimReportCommand.h"
 #include "sim/SimCommand.h"
 
@@ -38,6 +39,11 @@ void PrintUsage(std::ostream& out) {
          "                         rate lies outside its band\n"
          "  sim-merge [--out DIR] SHARD_DIR...\n"
          "                         merge the shards of one sweep into its files\n"
+         "  replay FILE [--assets DIR] [--log]\n"
+         "                         play a recorded level (the data folder's replays/)\n"
+         "                         headless and print a JSON line with its result, score,\n"
+         "                         stars and frames; exit 1 when they differ from the\n"
+         "                         recording's, the level file changed or the file is bad\n"
          "  help                   show this help\n\n"
          "  --help, --version      show this help, the version\n";
 }
@@ -58,6 +64,7 @@ int main(int argc, char** argv) {
     if (command == "sim")
       return m3::RunSim(operands, m3::ExecutablePath(argv[0]), std::cout, std::cerr);
     if (command == "sim-merge") return m3::RunSimMerge(operands, std::cout, std::cerr);
+    if (command == "replay") return m3::RunReplay(operands, argv[0], std::cout, std::cerr);
     if (command == "help") {
       PrintUsage(std::cout);
       return 0;

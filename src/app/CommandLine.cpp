@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "ads/SimulatedAds.h"
+#include "bots/Bot.h"
 
 namespace m3 {
 
@@ -155,11 +158,33 @@ ParsedGameCommandLine ParseGameCommandLine(std::span<const std::string_view> arg
       options.level = ParseNumber<int>(text);
       if (!options.level || *options.level < 1)
         return fail(fmt::format("--level needs a level number from 1, not '{}'", text));
+    } else if (argument == "--replay") {  // replays
+      if (!hasValue || arguments[i + 1].empty()) return fail("--replay needs a replay file");
+      options.replay = std::filesystem::path(arguments[++i]);
+    } else if (argument == "--autoplay") {
+      const std::string_view text = hasValue ? arguments[++i] : "";
+      const auto names = BotNames();
+      if (std::find(names.begin(), names.end(), text) == names.end())
+        return fail(
+            fmt::format("--autoplay needs a bot ({}), not '{}'", fmt::join(names, ", "), text));
+      options.autoplay = std::string(text);
     } else if (argument.starts_with("-")) {
       return fail(fmt::format("unknown flag '{}'", argument));
     } else {
       return fail(fmt::format("unexpected argument '{}'", argument));
     }
+  }
+  // replays
+  if (options.replay &&
+      (options.headless || options.level || options.map || !options.autoplay.empty())) {
+    return fail(fmt::format("--replay plays the recorded level: it does not go with {}",
+                            options.headless ? "--headless"
+                            : options.level  ? "--level"
+                            : options.map    ? "--map"
+                                             : "--autoplay"));
+  }
+  if (!options.autoplay.empty() && !options.level) {
+    return fail("--autoplay goes with --level: the bot plays that level");
   }
   if (options.frames && options.benchFrames) {
     return fail("--frames and --bench-frames do not go together");
@@ -205,29 +230,37 @@ std::string CommonOptionsHelp() {
 }
 
 std::string GameOptionsHelp() {
-  return "  --window WxH         open a window of W by H points (default: 540x960)\n"
-         "  --fullscreen         start in fullscreen (F11 switches while playing; the choice\n"
-         "                       is kept)\n"
-         "  --screenshot FILE    write a PNG of the window after the last frame\n"
-         "  --screenshots DIR    F12 writes a PNG of the window into DIR (shot-001.png, ...)\n"
-         "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
-         "  --bench-frames N     run N frames as fast as possible, then print the count, the\n"
-         "                       median and the 95th-percentile time of the drawn frames\n"
-         "                       and of those skipped (no pixel changed)\n"
-         "  --bench-after S      with --bench-frames: start measuring after S seconds of\n"
-         "                       game time (say, once a level's board is in play)\n"
-         "  --bench-redraw       with --bench-frames: draw every frame, the worst case\n"
-         "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
-         "  --map                open on the map, past the main menu\n"
-         "  --dev                let the developer keys act: in a level Space reshuffles,\n"
-         "                       W wins, L leaves one move or second, M fails; U gives\n"
-         "                       every level but the last that has no star one\n"
-         "  --headless           run the headless demo instead of opening a window\n"
-         // ad networks
-         "  --ads NETWORKS       set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
-         "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n"
-         // web-view screens
-         "  --no-html-ads        show none of the game's own HTML ad pages\n";
+  return std::string(
+             "  --window WxH         open a window of W by H points (default: 540x960)\n"
+             "  --fullscreen         start in fullscreen (F11 switches while playing; the choice\n"
+             "                       is kept)\n"
+             "  --screenshot FILE    write a PNG of the window after the last frame\n"
+             "  --screenshots DIR    F12 writes a PNG of the window into DIR (shot-001.png, ...)\n"
+             "  --frames N           run N frames, then quit (default with --screenshot: 1)\n"
+             "  --bench-frames N     run N frames as fast as possible, then print the count, the\n"
+             "                       median and the 95th-percentile time of the drawn frames\n"
+             "                       and of those skipped (no pixel changed)\n"
+             "  --bench-after S      with --bench-frames: start measuring after S seconds of\n"
+             "                       game time (say, once a level's board is in play)\n"
+             "  --bench-redraw       with --bench-frames: draw every frame, the worst case\n"
+             "  --level N            start level N at once (its file assets/Levels/N.txt)\n"
+             "  --map                open on the map, past the main menu\n"
+             "  --dev                let the developer keys act: in a level Space reshuffles,\n"
+             "                       W wins, L leaves one move or second, M fails; U gives\n"
+             "                       every level but the last that has no star one\n"
+             "  --headless           run the headless demo instead of opening a window\n"
+             // ad networks
+             "  --ads NETWORKS       set the ad networks, like admob:fill=1,latency=0.5;fb:fill=0\n"
+             "                       (fill 0 to 1, latency in seconds, fail=1 fails every load)\n"
+             // web-view screens
+             "  --no-html-ads        show none of the game's own HTML ad pages\n"
+             // replays
+             "  --replay FILE        play a recorded level (the data folder's replays/) in the\n"
+             "                       window, at the recorded size and pace, on a store of its\n"
+             "                       own; it ends on the result screen\n"
+             "  --autoplay BOT       with --level: a bot plays the level through the pointer,\n"
+             "                       unpaced, and the game quits after its result; the bots:\n") +
+         fmt::format("                       {}\n", fmt::join(BotNames(), ", "));
 }
 
 }  // namespace m3

@@ -51,6 +51,10 @@ struct GameOptions {
   bool noHtmlAds = false;                            // --no-html-ads (web-view screens)
   // ad networks: --ads NETWORKS over the game's networks (checked when parsed)
   std::string ads;
+  // replays: --replay FILE plays a recorded level in the window; --autoplay BOT (with --level)
+  // lets a bot play the level through the pointer
+  std::optional<std::filesystem::path> replay;
+  std::string autoplay;
 };
 
 struct ParsedGameCommandLine {

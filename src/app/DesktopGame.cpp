@@ -19,8 +19,13 @@
 #include "board/LevelRanges.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/ScratchFolder.h"
 #include "platform/Store.h"
 #include "platform/audio/SilentAudio.h"
+#include "replay/AutoPlayer.h"
+#include "replay/HeadlessReplay.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 #include "scene/GameScene.h"
 #include "scene/MainMenuScene.h"
 #include "sound/MusicBase.h"
@@ -88,6 +93,30 @@ class StartupLog {
   bool pressAnswered_ = false;
 };
 
+// replays: a recorded level to play in the window, and the store of its own that it plays on
+struct WindowReplay {
+  Replay replay;
+  ScratchFolder scratch;
+  std::optional<Store> store;
+};
+
+// The replay of --replay read and its level checked; none, said on standard error, when it
+// cannot be played.
+std::unique_ptr<WindowReplay> OpenReplay(const std::filesystem::path& file,
+                                         const Resources& resources) {
+  auto opened = std::make_unique<WindowReplay>();
+  opened->replay = ReadReplayFile(file);
+  for (const ReplayProblem& problem : opened->replay.problems)
+    std::cerr << "match3: " << FormatReplayProblem(file.string(), problem) << '\n';
+  if (opened->replay.HasProblems()) return nullptr;
+  if (const std::string error = CheckReplayLevel(opened->replay, resources); !error.empty()) {
+    std::cerr << "match3: " << file.string() << ": " << error << '\n';
+    return nullptr;
+  }
+  opened->store.emplace(opened->scratch.path() / ProgramSetup::kStoreFile);
+  return opened;
+}
+
 }  // namespace
 
 int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t seed,
@@ -108,6 +137,13 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
       std::cerr << "match3: " << line << '\n';
     if (file.HasProblems()) return 1;
   }
+  // replays: played on a store of their own, in a window at the recorded size
+  std::unique_ptr<WindowReplay> replay;
+  if (options.replay) {
+    replay = OpenReplay(*options.replay, *services.resources);
+    if (!replay) return 1;
+    services.store = &*replay->store;
+  }
   const bool measuring = options.screenshot || options.frames || options.benchFrames;
   // Screenshots and frame benchmarks play no sound. A run of a number of frames does, as the game
   // starts so, and is how its start-up is measured.
@@ -116,16 +152,17 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   auto sounds = silent ? nullptr : std::make_unique<PendingSoundKit>();
   if (sounds) sounds->SynthesiseOnThread();
   WindowOptions window;
-  window.width = options.windowWidth;
-  window.height = options.windowHeight;
-  window.fullscreen = options.fullscreen || services.store->GetInt(SdlApp::kFullscreenKey) == 1;
-  window.vsync = !options.benchFrames;
+  window.width = replay ? replay->replay.header.areaWidth : options.windowWidth;
+  window.height = replay ? replay->replay.header.areaHeight : options.windowHeight;
+  window.fullscreen =
+      !replay && (options.fullscreen || services.store->GetInt(SdlApp::kFullscreenKey) == 1);
+  window.vsync = !options.benchFrames && options.autoplay.empty();
   window.fontFile = SdlText::FindFont(setup.assets());
   ArtKitAhead painting = PaintArtKitAhead(window);
   std::string error;
   const auto app = SdlApp::Open(window, error);
   if (!app) {
-    if (measuring) {
+    if (measuring || replay || !options.autoplay.empty()) {
       std::cerr << "match3: cannot open a window (" << error << ")\n";
       return 1;
     }
@@ -158,11 +195,27 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   const PageFonts pageFonts(PageFonts::DefaultFolders(setup.assets()));
   DesktopWebViews webViews(*services.device, pageFonts);
   services.webViews = &webViews;
+  if (replay) {
+    const ReplayHeader& header = replay->replay.header;
+    const Vector2 area = app->gameAreaSize();
+    if (area.x != static_cast<float>(header.areaWidth) ||
+        area.y != static_cast<float>(header.areaHeight)) {
+      std::cerr << fmt::format(
+          "match3: the replay was recorded on a game area of {}x{}, the window has {}x{}\n",
+          header.areaWidth, header.areaHeight, area.x, area.y);
+      return 1;
+    }
+  }
   World world(seed, services);
   world.SetScreenSize(app->gameAreaSize());
-  // ad networks: two of our own, answering from their threads
-  SimulatedAdsSettings adSettings = SimulatedAdsSettings::Game(seed);
-  if (!options.ads.empty()) adSettings.Apply(options.ads);
+  // replays: every level played is recorded into the data folder, but those played back
+  std::optional<ReplayRecorder> recorder;
+  if (!replay) recorder.emplace(world, services.store->file().parent_path() / "replays", seed);
+  // ad networks: two of our own, answering from their threads; a replay's never fill, as what
+  // came from outside is in the recording
+  SimulatedAdsSettings adSettings =
+      replay ? SimulatedAdsSettings::NeverFill(seed) : SimulatedAdsSettings::Game(seed);
+  if (!options.ads.empty() && !replay) adSettings.Apply(options.ads);
   SimulatedAds ads(world, adSettings);
   ads.Attach();
   if (options.level) {
@@ -172,30 +225,50 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   }
   // The game opens on the main menu, unless a level or the map was asked for.
   const GameSceneSettings scene{
-      .developerKeys = options.developerKeys, .htmlAds = !options.noHtmlAds, .quit = [] {
+      .developerKeys = replay ? replay->replay.header.developerKeys : options.developerKeys,
+      .htmlAds = !options.noHtmlAds && !replay,
+      .quit = [] {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
       }};
   GameScene::Register(world, sprites, sounds.get(), scene);
   MainMenuScene::Register(world, sprites, sounds.get(), scene);
-  world.LoadScene(options.level || options.map ? GameScene::kName : MainMenuScene::kName);
+  world.LoadScene(options.level || options.map || replay ? GameScene::kName : MainMenuScene::kName);
+  std::optional<ReplayPlayer> player;
+  if (replay) player.emplace(world, *services.store, replay->replay);
+  std::optional<AutoPlayer> autoplayer;
+  if (!options.autoplay.empty())
+    autoplayer.emplace(world, MakeBot(options.autoplay, seed), scene.quit);
 
   RunOptions run;
   run.frameLimit =
       options.benchFrames.value_or(options.frames.value_or(options.screenshot ? 1 : 0));
-  run.paced = !options.benchFrames;
+  run.paced = !options.benchFrames && options.autoplay.empty();
   run.measureAfterSeconds = options.benchAfterSeconds;
   run.drawEveryFrame = options.benchRedraw;
   run.screenshot = options.screenshot;
   run.screenshotFolder = options.screenshots;
   StartupLog startup(started);
-  run.afterFrame = [&startup, &world](bool presented) { startup.AfterFrame(world, presented); };
+  run.afterFrame = [&startup, &world, &autoplayer](bool presented) {
+    startup.AfterFrame(world, presented);
+    if (autoplayer) autoplayer->AfterFrame();
+  };
+  if (player) run.playback = [&player] { return player->NextFrame(); };
   if (options.screenshots) {
     std::error_code ignored;
     std::filesystem::create_directories(*options.screenshots, ignored);
   }
   const RunResult result = app->Run(world, run);
+  if (player) {
+    const ReplayOutcome& outcome = player->outcome();
+    std::cout << "match3: replayed " << DescribeResult(outcome.result, outcome.frames);
+    if (const auto& recorded = replay->replay.result)
+      std::cout << "; recorded: "
+                << DescribeResult(LevelResult{recorded->result, recorded->score, recorded->stars},
+                                  recorded->frame);
+    std::cout << '\n';
+  }
   // Whatever the game wrote since its last save reaches the disk when it quits.
   services.store->Save();
   memory = {.sprites = SpriteBytes(sprites), .textures = app->spriteTextureBytes()};

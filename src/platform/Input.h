@@ -18,6 +18,16 @@ struct PointerState {
   Vector2 position;
 };
 
+// One event a backend queued, as the frame takes it in.
+enum class InputEventKind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Wheel };
+struct InputEvent {
+  InputEventKind kind;
+  Vector2 position;  // the pointer's; a wheel's lines in x
+  Key key;
+
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
 // Input as one frame sees it. Backends queue events as they arrive; the frame applies them at its
 // start, so every hook of a frame sees the same state.
 class Input {
@@ -32,6 +42,8 @@ class Input {
   void QueueWheel(float lines);
 
   // --- frame side
+  // What the next ApplyQueued takes in, in the order it came.
+  const std::vector<InputEvent>& queued() const { return queued_; }
   void ApplyQueued();
 
   // What the game sees of the pointer: nothing of a press the interface layer took, from its press
@@ -55,12 +67,8 @@ class Input {
   bool GetKey(Key key) const { return keys_[Index(key)].held; }
 
  private:
-  enum class EventKind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Wheel };
-  struct Event {
-    EventKind kind;
-    Vector2 position;
-    Key key;
-  };
+  using EventKind = InputEventKind;
+  using Event = InputEvent;
   struct KeyState {
     bool down = false;
     bool up = false;

@@ -22,12 +22,12 @@ void MainThreadQueue::Fulfil() {
   promisesKept_.notify_all();
 }
 
-void MainThreadQueue::Drain(double now) {
+size_t MainThreadQueue::Drain(double now) {
   due_.clear();
   {
     std::unique_lock lock(mutex_);
     if (waitForPromises_) promisesKept_.wait(lock, [this] { return promises_ <= 0; });
-    if (entries_.empty()) return;
+    if (entries_.empty()) return 0;
     const auto notDue = std::stable_partition(entries_.begin(), entries_.end(),
                                               [now](const Entry& e) { return e.due <= now; });
     std::move(entries_.begin(), notDue, std::back_inserter(due_));
@@ -38,7 +38,9 @@ void MainThreadQueue::Drain(double now) {
   });
   for (Entry& entry : due_)
     entry.call();
+  const size_t run = due_.size();
   due_.clear();
+  return run;
 }
 
 size_t MainThreadQueue::size() const {

@@ -24,8 +24,8 @@ class MainThreadQueue {
   void SetWaitForPromises(bool wait) { waitForPromises_ = wait; }
 
   // Main thread: runs every call due by now, in order of due time and then of posting. Calls
-  // posted while draining wait for the next drain.
-  void Drain(double now);
+  // posted while draining wait for the next drain. The number of calls run.
+  size_t Drain(double now);
 
   size_t size() const;
 

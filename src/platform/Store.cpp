@@ -168,15 +168,15 @@ int OpenDatabase(const std::filesystem::path& file, int flags, sqlite3*& db, Acc
                          nullptr);
 }
 
-std::optional<Store::Value> ColumnValue(sqlite3_stmt* statement) {
-  switch (sqlite3_column_type(statement, 0)) {
+std::optional<Store::Value> ColumnValue(sqlite3_stmt* statement, int column = 0) {
+  switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-      return sqlite3_column_int(statement, 0);
+      return sqlite3_column_int(statement, column);
     case SQLITE_FLOAT:
-      return static_cast<float>(sqlite3_column_double(statement, 0));
+      return static_cast<float>(sqlite3_column_double(statement, column));
     case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
     }
   }
   return std::nullopt;
@@ -381,6 +381,29 @@ std::optional<Store::Value> Store::Find(std::string_view key) const {
   sqlite3_reset(statement);
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) saved_.emplace(std::string(key), value);
   return value;
+}
+
+std::map<std::string, Store::Value, std::less<>> Store::Entries() const {
+  std::map<std::string, Value, std::less<>> entries;
+  if (ready()) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM entries", -1, &statement, nullptr) ==
+        SQLITE_OK) {
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* key = sqlite3_column_text(statement, 0);
+        if (auto value = ColumnValue(statement, 1); key && value)
+          entries.insert_or_assign(reinterpret_cast<const char*>(key), std::move(*value));
+      }
+    }
+    sqlite3_finalize(statement);
+  }
+  for (const auto& [key, value] : pending_) {
+    if (value)
+      entries.insert_or_assign(key, *value);
+    else if (const auto it = entries.find(key); it != entries.end())
+      entries.erase(it);
+  }
+  return entries;
 }
 
 template <class T>

@@ -44,6 +44,8 @@ class Store {
   // True for a value of any type.
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
+  // Every key with its value, saved or not yet, in key order.
+  std::map<std::string, Value, std::less<>> Entries() const;
 
   // Writes every change since the last successful save in one transaction. True when all of them
   // are durable; on failure they stay in memory, the log says why, and the next Save retries them.

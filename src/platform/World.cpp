@@ -367,6 +367,7 @@ void World::ReplaceScene(const std::string& name) {
 }
 
 void World::SendApplicationPause(bool paused) {
+  if (frameObserver_) frameObserver_->ApplicationPaused(paused);
   for (size_t i = 0, count = components_.size(); i < count; ++i) {
     if (Component* component = components_[i].component; component && component->awoken_) {
       component->OnApplicationPause(paused);

@@ -36,6 +36,23 @@ class PointerHandler {
   virtual void HandlePointer(Input& input) = 0;
 };
 
+// Sees what reaches each frame from outside the world: its delta and input, the calls other
+// threads posted that it ran, and the application's pauses. A recording of these is enough to play
+// the frames again.
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  // Before the frame takes in anything: `frame` is the world's frame count the frame will have.
+  virtual void FrameStarts(int64_t frame, double realDelta,
+                           const std::vector<InputEvent>& input) = 0;
+  // After the input step, the calls from other threads the frame ran (none: not called).
+  virtual void OutsideCallsRun(size_t count) = 0;
+  // Once the frame is done.
+  virtual void FrameEnds() = 0;
+  // Between frames: the application was paused or resumed.
+  virtual void ApplicationPaused(bool paused) = 0;
+};
+
 // What the app plugs into a world; a missing service is a configuration error when it is used.
 struct Services {
   Store* store = nullptr;
@@ -92,6 +109,9 @@ class World {
   const Time& time() const { return time_; }
   void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SendApplicationPause(bool paused);
+  // One observer at a time; null for none.
+  void SetFrameObserver(FrameObserver* observer) { frameObserver_ = observer; }
+  FrameObserver* frameObserver() const { return frameObserver_; }
 
   // --- engine services
   Scheduler& scheduler() { return scheduler_; }
@@ -178,6 +198,7 @@ class World {
   Scheduler scheduler_{time_};
   Input input_;
   PointerHandler* pointerHandler_ = nullptr;
+  FrameObserver* frameObserver_ = nullptr;
   Physics2D physics_;
   Random random_;
   Templates templates_;

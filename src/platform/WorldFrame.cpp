@@ -12,6 +12,7 @@ constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 
 void World::Frame(double realDelta) {
+  if (frameObserver_) frameObserver_->FrameStarts(time_.frameCount + 1, realDelta, input_.queued());
   inFrame_ = true;
   const double unscaled = realDelta < 0 ? 0 : std::min(realDelta, Time::kMaximumDeltaTime);
   time_.unscaledDeltaTime = unscaled;
@@ -22,7 +23,8 @@ void World::Frame(double realDelta) {
 
   input_.ApplyQueued();
   if (pointerHandler_) pointerHandler_->HandlePointer(input_);
-  mainThread_.Drain(time_.unscaledTime);
+  if (const size_t run = mainThread_.Drain(time_.unscaledTime); run && frameObserver_)
+    frameObserver_->OutsideCallsRun(run);
   RunFixedSteps();
   RunUpdates();
   scheduler_.ResumeFrameWaiters();
@@ -34,6 +36,7 @@ void World::Frame(double realDelta) {
   if (auto scene = scenes_.TakeDue(unscaled)) ReplaceScene(*scene);
   CompactComponents();
   inFrame_ = false;
+  if (frameObserver_) frameObserver_->FrameEnds();
 }
 
 void World::RunFixedSteps() {

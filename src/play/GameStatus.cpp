@@ -37,6 +37,7 @@ void LevelManager::gameStatus(GameState value) {
       break;
     }
     case GameState::PrepareGame:
+      if (levelStarting) levelStarting();
       if (MusicBase::Instance) MusicBase::Instance->Stop();
       PrepareGame();
       ReportLevelStart();

@@ -149,6 +149,8 @@ class LevelManager : public Component, public MatchState, public BattleState, pu
 
   // The back key during play opens the pause menu (GUIEvents::Pause), which the scene gives.
   std::function<void()> openPauseMenu;
+  // Called as a level starts, before anything of it is prepared: where its replay begins.
+  std::function<void()> levelStarting;
   bool isFromPause = false;  // with isFromNoMatch: the boss stays put when play resumes
   bool enableInApps = true;  // scene setting: without it the scene object "Gems" is hidden
   // Scene setting: the development keys (Space, W, L, M) act only with it; players never get it.

@@ -158,8 +158,10 @@ int Scenario::reshuffles() const {
   return opponent ? opponent->reshufflesAsked : 0;
 }
 
+Scenario::Scenario(LevelManager& playing) : runtime_(0), level_(&playing), ownsScene_(false) {}
+
 Scenario::~Scenario() {
-  LevelManager::THIS = nullptr;
+  if (ownsScene_) LevelManager::THIS = nullptr;
 }
 
 bool Scenario::Start(int number, std::string& error) {

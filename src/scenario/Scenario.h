@@ -91,6 +91,9 @@ class Scenario {
   // `services` give the level its progress store and the level files; the ad networks of our own
   // never fill unless `ads` says otherwise.
   Scenario(uint64_t seed, Services services, std::optional<SimulatedAdsSettings> ads = {});
+  // A view of a level another world plays (the desktop game's), for a bot to read: it builds no
+  // scene and plays nothing of its own.
+  explicit Scenario(LevelManager& playing);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -183,6 +186,7 @@ class Scenario {
  private:
   SpriteLibrary sprites_;
   LevelManager* level_ = nullptr;
+  bool ownsScene_ = true;
   int refusedSearchMoves_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 
 namespace m3 {
@@ -20,7 +19,7 @@ void SoundBase::PlaySound(const AudioClipRef& clip) {
 
 void SoundBase::PlayRandom(const std::vector<AudioClipRef>& clips) {
   if (clips.empty()) return;
-  PlaySound(clips[world().random().Range(0, static_cast<int>(clips.size()))]);
+  PlaySound(clips[variety_.Range(0, static_cast<int>(clips.size()))]);
 }
 
 void SoundBase::Play(const AudioClipRef SoundBase::*clip) {

@@ -4,6 +4,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/Random.h"
 #include "platform/Ref.h"
 
 namespace m3 {
@@ -44,7 +45,8 @@ class SoundBase : public Component {
   AudioClipRef GlassBreak;
 
   void PlaySound(const AudioClipRef& clip);
-  // One entry of a list, drawn from the game's random source; nothing for an empty list.
+  // One entry of a list, drawn from the bank's own random source: the game's must not depend on
+  // whether there is sound, or when it became ready. Nothing for an empty list.
   void PlayRandom(const std::vector<AudioClipRef>& clips);
 
   // Through the instance, so game code needs no test for a missing bank.
@@ -55,6 +57,10 @@ class SoundBase : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  static constexpr uint64_t kVarietySeed = 0x50a1d;
+  Random variety_{kVarietySeed};
 };
 
 }  // namespace m3

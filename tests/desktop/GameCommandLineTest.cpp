@@ -67,6 +67,14 @@ TEST(GameCommandLineTest, ReadsTheCommonFlagsAmongTheGamesOwn) {
   EXPECT_FALSE(parsed.options.level);
   EXPECT_EQ(ParseGameCommandLine(std::vector<std::string_view>{"--level", "12"}).options.level, 12);
   EXPECT_TRUE(ParseGameCommandLine(std::vector<std::string_view>{"--map"}).options.map);
+  // replays
+  EXPECT_EQ(
+      ParseGameCommandLine(std::vector<std::string_view>{"--replay", "a.replay"}).options.replay,
+      std::filesystem::path("a.replay"));
+  EXPECT_EQ(
+      ParseGameCommandLine(std::vector<std::string_view>{"--level", "3", "--autoplay", "greedy"})
+          .options.autoplay,
+      "greedy");
 }
 
 TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
@@ -100,6 +108,17 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--map", "--level", "3"}, "--level and --map do not go together"},
       {{"--headless", "--dev"}, "--headless runs the demo: it does not go with --dev"},
       {{"--devel"}, "unknown flag '--devel'"},
+      // replays
+      {{"--replay"}, "--replay needs a replay file"},
+      {{"--replay", ""}, "--replay needs a replay file"},
+      {{"--replay", "a.replay", "--level", "2"},
+       "--replay plays the recorded level: it does not "
+       "go with --level"},
+      {{"--map", "--replay", "a.replay"}, "it does not go with --map"},
+      {{"--replay", "a.replay", "--headless"}, "it does not go with --headless"},
+      {{"--autoplay", "greedy"}, "--autoplay goes with --level"},
+      {{"--level", "1", "--autoplay", "clever"}, "--autoplay needs a bot (search, greedy"},
+      {{"--level", "1", "--autoplay"}, "not ''"},
   };
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(std::string(arguments.front()));

@@ -53,6 +53,17 @@ TEST_F(SoundBankTest, SoundsAskedForBeforeTheKitAreSkippedAndPlayOnceItIsHandedO
   EXPECT_EQ(SoundBase::Instance->swish.size(), Kit()->List("swish").size());
 }
 
+// A game with sound plays the same pieces as one without: the replay of a level is silent.
+TEST_F(SoundBankTest, APickedSoundTakesNothingFromTheGamesRandomSource) {
+  pending_.Deliver(Kit());
+  test_.RunFrames(1);
+  ASSERT_GT(SoundBase::Instance->swish.size(), 1u);
+  test::TestWorld silent;
+  for (int i = 0; i < 5; ++i)
+    SoundBase::PlayOneOf(&SoundBase::swish);
+  EXPECT_EQ(test_.world().random().Range(0, 1 << 30), silent.world().random().Range(0, 1 << 30));
+}
+
 TEST_F(SoundBankTest, TheMusicAskedForBeforeTheKitStartsOnceItIsHandedOver) {
   MusicBase::Instance->PlayLoop(2);
   test_.RunFrames(1);

@@ -107,6 +107,7 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
   uint64_t previous = SDL_GetPerformanceCounter();
   double averageInterval = 1.0 / FramePacer::kFramesPerSecond;
   int shots = 0;
+  playingBack_ = static_cast<bool>(options.playback);
   for (int frame = 0; options.frameLimit == 0 || result.frames < options.frameLimit; ++frame) {
     const uint64_t start = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(start - previous) / frequency;
@@ -124,7 +125,9 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
     screenshotAsked_ = false;
     if ((last && options.screenshot) || shotAsked || options.drawEveryFrame)
       frameRenderer_->DrawNextFrame();
-    world.Frame(frame == 0 ? 0 : delta);
+    const std::optional<double> played = playingBack_ ? options.playback() : std::nullopt;
+    playingBack_ = played.has_value();
+    world.Frame(played ? *played : frame == 0 ? 0 : delta);
     if (last && options.screenshot) result.screenshotWritten = WriteScreenshot(*options.screenshot);
     if (shotAsked) {
       // Written aside and renamed, so whoever watches the folder only ever sees whole files.
@@ -144,6 +147,11 @@ RunResult SdlApp::Run(World& world, const RunOptions& options) {
       ++result.frames;
     }
 
+    if (played) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+      if (*played > spent) SDL_Delay(static_cast<Uint32>((*played - spent) * 1000));
+      continue;
+    }
     if (!options.paced || last) continue;
     averageInterval = 0.9 * averageInterval + 0.1 * delta;
     if (vsync_ && frame > kFramesToJudgeVsync && averageInterval < kShortestVsyncSeconds) {
@@ -224,7 +232,7 @@ bool SdlApp::HandleEvent(const SDL_Event& event, World& world) {
     default:
       break;
   }
-  input_.Handle(event, geometry_, world.input());
+  if (!playingBack_) input_.Handle(event, geometry_, world.input());
   return true;
 }
 
@@ -243,7 +251,7 @@ void SdlApp::UpdateGeometry() {
 
 void SdlApp::UpdatePause(World& world) {
   frameRenderer_->SetShown(!minimized_);
-  const bool paused = minimized_ || !focused_;
+  const bool paused = !playingBack_ && (minimized_ || !focused_);
   if (paused == paused_) return;
   paused_ = paused;
   world.SendApplicationPause(paused);

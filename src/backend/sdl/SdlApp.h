@@ -34,6 +34,10 @@ struct RunOptions {
   std::optional<std::filesystem::path> screenshot;           // written after the last frame
   // F12 writes the next frame there as shot-001.png, shot-002.png, ...
   std::optional<std::filesystem::path> screenshotFolder;
+  // Playback: before each frame, queues the frame's input and gives its delta, which also paces
+  // it; meanwhile the window's own input and pauses do not reach the game. Once it gives none,
+  // the frames are the window's again.
+  std::function<std::optional<double>()> playback = nullptr;
 };
 
 struct RunResult {
@@ -89,6 +93,7 @@ class SdlApp {
   bool screenshotAsked_ = false;  // F12 was pressed
   bool minimized_ = false;
   bool paused_ = false;
+  bool playingBack_ = false;  // the game takes no input from the window
   FramePacer pacer_{SDL_GetPerformanceFrequency()};
 };
 

@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/ReplayCommand.h"
+#include "platform/Device.h"
+#include "platform/Resources.h"
+#include "replay/HeadlessReplay.h"
+#include "replay/RecordedLevel.h"
+#include "support/TestWorld.h"
+
+namespace m3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::RecordedLevel;
+
+const fs::path kAssets = test::kShippedAssets;
+constexpr int kMostFrames = test::kMostRecordedFrames;
+
+std::optional<ReplayOutcome> Replayed(const Replay& replay, const fs::path& assets,
+                                      std::string& error, test::FreshStore& store) {
+  Resources resources(assets);
+  return PlayReplayHeadless(replay, Services{.store = &store.store(), .resources = &resources},
+                            error);
+}
+
+class ReplayRecordTest : public testing::TestWithParam<int> {
+ protected:
+  test::TempFolder folder_;
+};
+
+TEST_P(ReplayRecordTest, AReplayOfARecordedLevelComesToItsResultAndScore) {
+  fs::path file;
+  {
+    RecordedLevel level(GetParam(), folder_.path());
+    ASSERT_TRUE(level.Play());
+    file = level.Finish();
+  }
+  const Replay replay = ReadReplayFile(file);
+  ASSERT_FALSE(replay.HasProblems()) << FormatReplayProblem(file.string(), replay.problems[0]);
+  ASSERT_TRUE(replay.result);
+  EXPECT_EQ(replay.header.level, GetParam());
+  EXPECT_EQ(std::get<int>(replay.header.store.at("Gems")), 123);
+
+  test::FreshStore store;
+  std::string error;
+  const auto outcome = Replayed(replay, kAssets, error, store);
+  ASSERT_TRUE(outcome) << error;
+  ASSERT_TRUE(outcome->result);
+  EXPECT_EQ(outcome->result->result, replay.result->result);
+  EXPECT_EQ(outcome->result->score, replay.result->score);
+  EXPECT_EQ(outcome->result->stars, replay.result->stars);
+  EXPECT_EQ(outcome->frames, replay.result->frame);
+}
+
+// Every shipped level: a headless game takes seconds.
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayRecordTest, testing::Range(1, 31));
+
+class ReplayRecordingTest : public testing::Test {
+ protected:
+  test::TempFolder folder_;
+};
+
+TEST_F(ReplayRecordingTest, AReplayOfALevelFileThatChangedIsRefused) {
+  fs::path file;
+  {
+    RecordedLevel level(2, folder_.path() / "replays");
+    ASSERT_TRUE(level.Play());
+    file = level.Finish();
+  }
+  const fs::path assets = folder_.path() / "assets";
+  fs::create_directories(assets / "Levels");
+  fs::copy_file(kAssets / "Levels" / "2.txt", assets / "Levels" / "2.txt");
+  std::ofstream(assets / "Levels" / "2.txt", std::ios::app) << "\n";
+  test::FreshStore store;
+  std::string error;
+  EXPECT_FALSE(Replayed(ReadReplayFile(file), assets, error, store));
+  EXPECT_NE(error.find("the level file Levels/2.txt changed since the recording"),
+            std::string::npos)
+      << error;
+}
+
+// Every frame's lines are on disk before the frame runs: a crash in it leaves them.
+TEST_F(ReplayRecordingTest, TheFileReachesTheRunningFrameAndItsReplayPlaysPastIt) {
+  RecordedLevel level(3, folder_.path());
+  int64_t pressed = -1;
+  for (int i = 0; i < kMostFrames && pressed < 0; ++i) {
+    const bool pressing = !level.world().input().queued().empty();
+    level.Frame();
+    if (pressing && level.recorder().recording()) pressed = level.world().time().frameCount;
+  }
+  ASSERT_GE(pressed, 0);
+  // Read as the game runs on, as a crash would leave it.
+  const Replay cut = ReadReplayFile(level.recorder().lastFile());
+  ASSERT_FALSE(cut.HasProblems());
+  EXPECT_FALSE(cut.result);
+  EXPECT_FALSE(cut.stop);
+  ASSERT_FALSE(cut.frames.empty());
+  EXPECT_FALSE(cut.frames.back().input.empty());
+  const int64_t last = cut.lastFrame();
+
+  test::FreshStore store;
+  std::string error;
+  const auto outcome = Replayed(cut, kAssets, error, store);
+  ASSERT_TRUE(outcome) << error;
+  EXPECT_FALSE(outcome->result);
+  EXPECT_EQ(outcome->frames, last + kReplayTickFrames);
+}
+
+TEST_F(ReplayRecordingTest, TheNewestFiftyAreKept) {
+  std::ofstream(folder_.path() / "notes.txt") << "mine\n";
+  for (int i = 0; i < 55; ++i)
+    std::ofstream(folder_.path() / fmt::format("20000101-0000{:02}.000-level-1.replay", i))
+        << "old\n";
+  RecordedLevel level(1, folder_.path());
+  level.Frame();
+  ASSERT_TRUE(level.recorder().recording());
+  int replays = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    replays += entry.path().extension() == ".replay";
+  EXPECT_EQ(replays, 50);
+  EXPECT_TRUE(fs::exists(folder_.path() / "notes.txt"));
+  EXPECT_FALSE(fs::exists(folder_.path() / "20000101-000005.000-level-1.replay"));
+  EXPECT_TRUE(fs::exists(folder_.path() / "20000101-000006.000-level-1.replay"));
+  EXPECT_TRUE(fs::exists(level.recorder().lastFile()));
+}
+
+TEST_F(ReplayRecordingTest, ALevelTheGameQuitsIsStoppedAndReplaysToTheStop) {
+  fs::path file;
+  {
+    RecordedLevel level(1, folder_.path());
+    for (int i = 0; i < 600; ++i)
+      level.Frame();
+    file = level.Finish();
+  }
+  const Replay replay = ReadReplayFile(file);
+  ASSERT_FALSE(replay.HasProblems());
+  ASSERT_TRUE(replay.stop);
+  EXPECT_EQ(replay.stop->reason, "quit");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunReplay({file.string(), "--assets", kAssets.string()}, "match3-cli", out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), fmt::format(R"({{"level":1,"result":null,"score":null,"stars":null,)"
+                                   R"("frames":{},"recorded":null}})"
+                                   "\n",
+                                   replay.stop->frame));
+  EXPECT_NE(err.str().find("the recording has no result: the game stopped it (quit)"),
+            std::string::npos)
+      << err.str();
+}
+
+TEST_F(ReplayRecordingTest, TheCommandSaysWhatIsWrongWithABadFile) {
+  const fs::path file = folder_.path() / "bad.replay";
+  std::ofstream(file) << "match3 replay 1\nlevel 1\nseed x\n";
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunReplay({file.string()}, "match3-cli", out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find(file.string() + ":3: the seed is a whole number"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("there is no 'level-hash' line"), std::string::npos) << err.str();
+  EXPECT_EQ(RunReplay({(folder_.path() / "none.replay").string()}, "match3-cli", out, err), 1);
+  EXPECT_NE(err.str().find("none.replay: cannot be read"), std::string::npos) << err.str();
+  EXPECT_EQ(RunReplay({}, "match3-cli", out, err), 2);
+  EXPECT_EQ(RunReplay({file.string(), "--data-dir", "x"}, "match3-cli", out, err), 2);
+}
+
+}  // namespace
+}  // namespace m3

@@ -117,7 +117,8 @@ TEST(GameCommandLineTest, RefusesBadCommandLinesSayingWhy) {
       {{"--map", "--replay", "a.replay"}, "it does not go with --map"},
       {{"--replay", "a.replay", "--headless"}, "it does not go with --headless"},
       {{"--autoplay", "greedy"}, "--autoplay goes with --level"},
-      {{"--level", "1", "--autoplay", "clever"}, "--autoplay needs a bot (search, greedy"},
+      {{"--level", "1", "--autoplay", "clever"},
+       "--autoplay needs a bot (search, random, greedy, goal, lookahead)"},
       {{"--level", "1", "--autoplay"}, "not ''"},
   };
   for (const auto& [arguments, error] : cases) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ads/SimulatedAds.h"
+#include "platform/WholeNumber.h"
 
 namespace m3 {
 
@@ -14,14 +15,6 @@ namespace {
 
 bool IsVideoShop(std::string_view shop) {
   return shop == "lives" || shop == "gems" || shop == "coins";
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
 }
 
 // "C,R": a cell, columns and rows from 0.

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "bots/LookaheadProgress.h"
+#include "platform/PipeBytes.h"
 #include "platform/World.h"
 #include "play/LevelManager.h"
 #include "scenario/Scenario.h"
@@ -39,26 +40,6 @@ struct Child {
   pid_t pid = -1;
   int scoreFd = -1;  // the pipe's read end
 };
-
-// SplitMix64's finaliser: neighbouring candidates get unrelated seeds.
-uint64_t Mix(uint64_t value) {
-  value += 0x9E3779B97F4A7C15ull;
-  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-  value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-  return value ^ (value >> 31);
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = write(fd, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 // The child's whole life: it leaves through _exit, so no destructor, exit handler or stream
 // flush of the parent's runs in it.
@@ -151,7 +132,7 @@ std::vector<SwapOrder> LookaheadBot::Choose(Scenario& scenario) {
   for (size_t next = 0; next < tried || !running.empty();) {
     while (!forkFailed && next < tried && running.size() < kAtOnce) {
       std::optional<Child> child =
-          Spawn(scenario, next, candidates[next], Mix(moveSeed + next), before);
+          Spawn(scenario, next, candidates[next], SplitMix64(moveSeed + next), before);
       if (!child) {
         forkFailed = true;
         break;

@@ -9,13 +9,6 @@ namespace m3 {
 
 namespace {
 
-uint64_t SplitMix64(uint64_t& state) {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
 uint64_t RotateLeft(uint64_t x, int k) {
   return (x << k) | (x >> (64 - k));
 }
@@ -40,7 +33,7 @@ Random::Random(uint64_t seed) {
 void Random::Seed(uint64_t seed) {
   // splitmix64 never yields four zero words in a row, the one state xoshiro cannot leave.
   for (auto& word : state_) {
-    word = SplitMix64(seed);
+    word = NextSplitMix64(seed);
   }
 }
 

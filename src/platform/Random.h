@@ -9,6 +9,21 @@
 
 namespace m3 {
 
+// splitmix64's step: a well-mixed 64-bit value from any input, neighbouring inputs included.
+constexpr uint64_t SplitMix64(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// The next value of the splitmix64 sequence that `state` stands at.
+constexpr uint64_t NextSplitMix64(uint64_t& state) {
+  const uint64_t value = SplitMix64(state);
+  state += 0x9E3779B97F4A7C15ull;
+  return value;
+}
+
 // The game's one random source. Generator and range reductions are our own, so a seed plays the
 // same sequence with every standard library and on every platform.
 class Random {

@@ -11,6 +11,7 @@
 
 #include "board/LevelRanges.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "play/LevelManager.h"
 #include "replay/ReplayResultOf.h"
@@ -18,14 +19,6 @@
 namespace m3 {
 
 namespace {
-
-// splitmix64: each level a seed of its own from one number.
-uint64_t NextSeed(uint64_t& state) {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
 
 // Names sort as the files were started: the oldest first.
 std::string TimeStamp() {
@@ -112,7 +105,8 @@ void ReplayRecorder::LevelStarting() {
   const FileRead read =
       world_.resources().LoadTextUpTo(fmt::format("Levels/{}", header.level), kLargestLevelFile);
   header.levelHash = LevelFileHash(read.bytes);
-  header.seed = NextSeed(seeds_);
+  // Each level a seed of its own from the game's one.
+  header.seed = NextSplitMix64(seeds_);
   header.areaWidth = static_cast<int>(world_.screenSize().x);
   header.areaHeight = static_cast<int>(world_.screenSize().y);
   header.developerKeys = hooked_ && hooked_->developerKeys;

@@ -2,15 +2,9 @@
 
 #include <cstdint>
 
-namespace m3 {
+#include "platform/Random.h"
 
-// splitmix64's step: a well-mixed 64-bit value from any input, neighbouring inputs included.
-constexpr uint64_t SplitMix64(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+namespace m3 {
 
 // The seed of run `run` of level `level` in a sweep of seed `seed`: the same game on every number
 // of workers and in every shard.

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "bots/Bot.h"
+#include "platform/WholeNumber.h"
 
 namespace m3 {
 
@@ -14,14 +15,6 @@ namespace {
 // No sweep plays more levels than this: a typing slip like 1-100000 gets an error, not hours.
 constexpr int kHighestLevel = 10000;
 constexpr int kMostThreads = 1024;
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::optional<Shard> ParseShard(std::string_view text) {
   const size_t slash = text.find('/');

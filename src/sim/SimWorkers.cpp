@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/PipeBytes.h"
+
 namespace m3 {
 
 namespace {
@@ -25,30 +27,6 @@ std::string FaultMessage(std::string reason) {
   for (char& c : reason)
     if (c == '\n') c = ' ';
   return "fault " + reason + "\n";
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const char* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = write(fd, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-bool ReadAll(int fd, void* data, size_t size) {
-  char* bytes = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t got = read(fd, bytes, size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    bytes += got;
-    size -= static_cast<size_t>(got);
-  }
-  return true;
 }
 
 [[noreturn]] void RunWorker(int jobsIn, int resultsOut, const std::vector<GameJob>& jobs,

@@ -105,6 +105,43 @@ TEST_F(SdlAppTest, ALandscapeWindowShowsThePortraitGameBetweenBars) {
   EXPECT_TRUE(IsColour(*shot, 566, 598, kBackground));
 }
 
+// Keeps the bottom of the screen for a banner from its third frame on, as a shown banner does.
+class KeepsTheBottom : public Component {
+ private:
+  void Update() override {
+    if (++frames_ == 3) world().SetBottomInset(200);
+  }
+  int frames_ = 0;
+};
+
+// With no banner drawn there, the strip the camera gives up is black like the bars, not the
+// picture drawn there before the inset came.
+TEST_F(SdlAppTest, TheStripKeptForABannerIsBlackWhereNothingIsDrawnOverIt) {
+  WindowOptions window;
+  window.vsync = false;
+  window.fontFile = SdlText::FindFont("assets");
+  std::string error;
+  const auto app = SdlApp::Open(window, error);
+  ASSERT_NE(app, nullptr) << error;
+  World world(1, Services{.renderer = &app->renderer()});
+  world.RegisterScene("Strip", [](World& built) {
+    GameObject& camera = built.CreateObject("Main Camera");
+    camera.SetTag(Camera::kMainCameraTag);
+    Camera& view = camera.AddComponent<Camera>();
+    view.background = kBackground;
+    view.keepsClearOfBottomInset = true;
+    camera.AddComponent<KeepsTheBottom>();
+  });
+  world.LoadScene("Strip");
+  app->Run(world, {.frameLimit = 6, .paced = false, .screenshot = {}, .screenshotFolder = {}});
+  const auto file = folder_.path() / "strip.png";
+  ASSERT_TRUE(app->WriteScreenshot(file));
+  const auto shot = ReadPng(file);
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(IsColour(*shot, shot->width / 2, 10, kBackground));
+  EXPECT_TRUE(IsColour(*shot, shot->width / 2, shot->height - 10, Color::Black()));
+}
+
 // Moves its object a step a frame for some frames, and breathes its scale every other frame.
 class Motion : public Component {
  public:

@@ -229,6 +229,9 @@ void SdlFrameRenderer::PlaceAll() {
 
 void SdlFrameRenderer::DrawWorld(const SDL_Rect& part, size_t fromBase, const SDL_Rect* only) {
   const SDL_Rect target = Intersect(view_.view, part);
+  // What the camera leaves of the game area (the strip kept for a banner) is black, as the bars
+  // are, rather than whatever was drawn there before.
+  if (!SDL_RectEquals(&target, &part)) Fill(part, Color{0, 0, 0, 1});
   if (IsEmpty(target)) return;
   Clip(target);
   if (fromBase > 0) {

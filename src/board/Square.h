@@ -14,7 +14,7 @@ class GameObject;
 class Item;
 
 // One cell of the board: its piece, its place and its stack of layer objects.
-class Square : public Component {
+class Square final : public Component {
  public:
   // The board that built this cell; it outlives its cells.
   BoardState* board = nullptr;

@@ -25,7 +25,7 @@ struct StripedItem {
 };
 
 // A piece on the board: its colour index, its kind and the cell it belongs to.
-class Item : public Component {
+class Item final : public Component {
  public:
   std::vector<SpriteRef> items;  // by ordinary colour
   std::vector<StripedItem> stripedItems;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/World.h"
+#include "platform/ui/RectTransform.h"
 
 namespace m3 {
 
@@ -72,6 +73,11 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   return current == this ? nullptr : const_cast<GameObject*>(current);
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  ++world_.hierarchyChanges_;
+}
+
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* object = parent_; object; object = object->parent_) {
     if (object == &ancestor) return true;
@@ -92,6 +98,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   component->world_ = &world_;
   Component& attached = *component;
+  if (typeid(attached) == typeid(RectTransform) && !rectTransform_) {
+    rectTransform_ = static_cast<RectTransform*>(&attached);
+    rectTransform_->NoteLayoutChange();
+  }
   components_.push_back(std::move(component));
   world_.RegisterComponent(attached);
 }

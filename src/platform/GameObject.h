@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 namespace m3 {
 
+class RectTransform;
 class World;
 
 // A scene object: a name, a tag, an own active flag, a place in the hierarchy, a transform and
@@ -29,7 +32,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
@@ -60,10 +63,20 @@ class GameObject {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if constexpr (std::is_same_v<T, RectTransform>) {
+      return rectTransform_;
+    } else if constexpr (std::is_final_v<T>) {
+      // A type compare, far cheaper than a cast, and the same for a class nothing derives from.
+      for (const auto& component : components_) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      }
+      return nullptr;
+    } else {
+      for (const auto& component : components_) {
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
 
   template <class T>
@@ -109,6 +122,8 @@ class GameObject {
   std::vector<GameObject*> children_;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  // Kept apart: the interface's layout asks every shown object for it on every frame.
+  RectTransform* rectTransform_ = nullptr;
 };
 
 }  // namespace m3

@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace m3 {
 
@@ -40,6 +41,14 @@ Vector3 Transform::TransformDirection(Vector3 local) const {
   return Rotated(local, rotation());
 }
 
+void Transform::SetLocalPosition(Vector3 position) {
+  if (position != localPosition_) {
+    if (const RectTransform* rectTransform = owner_.GetComponent<RectTransform>())
+      rectTransform->NoteLayoutChange();
+  }
+  localPosition_ = position;
+}
+
 Vector3 Transform::position() const {
   const GameObject* parent = owner_.parent();
   return parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;
@@ -47,7 +56,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   const GameObject* parent = owner_.parent();
-  localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {

@@ -77,6 +77,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   slot.object.reset(new GameObject(*this, ObjectId{serial_, index, slot.generation}, slot.liveness,
                                    std::move(name)));
   GameObject& object = *slot.object;
+  ++hierarchyChanges_;
   object.parent_ = parent;
   object.shown_ = !parent || parent->shown_;
   if (parent) {
@@ -127,13 +128,21 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  return FindShown(roots_, [tag](const GameObject& object) { return object.CompareTag(tag); });
+  if (lastTagFound_.hierarchyChanges == hierarchyChanges_ && lastTagFound_.tag == tag)
+    return lastTagFound_.object;
+  GameObject* found =
+      FindShown(roots_, [tag](const GameObject& object) { return object.CompareTag(tag); });
+  lastTagFound_ = {hierarchyChanges_, std::string(tag), found};
+  return found;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  CollectShownWithTag(roots_, tag, found);
-  return found;
+  if (lastTagCollected_.hierarchyChanges != hierarchyChanges_ || lastTagCollected_.tag != tag) {
+    std::vector<GameObject*> found;
+    CollectShownWithTag(roots_, tag, found);
+    lastTagCollected_ = {hierarchyChanges_, std::string(tag), std::move(found)};
+  }
+  return lastTagCollected_.objects;
 }
 
 GameObject* World::Instantiate(std::string_view path, Vector3 position, float rotation,
@@ -191,6 +200,8 @@ void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 void World::NotifyShownChanged(GameObject& root) {
+  ++hierarchyChanges_;
+  ++shownChanges_;
   // Hooks may change the hierarchy: walk a snapshot, by id.
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
@@ -218,6 +229,7 @@ void World::NotifyShownChanged(GameObject& root) {
 }
 
 void World::Detach(GameObject& object) {
+  ++hierarchyChanges_;
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
   object.parent_ = nullptr;
@@ -270,6 +282,7 @@ void World::DestroyNow(GameObject& root) {
   for (GameObject* object : subtree) {
     for (const auto& component : object->components_) {
       components_[component->worldIndex_].component = nullptr;
+      ++destroyedComponents_;
     }
     std::erase_if(pendingCreated_, [object](const Component* component) {
       return &component->gameObject() == object;
@@ -281,7 +294,6 @@ void World::DestroyNow(GameObject& root) {
     freeSlots_.push_back(index);
     --liveObjects_;
   }
-  componentsNeedCompaction_ = true;
 }
 
 void World::CarryOutDestructions() {
@@ -301,7 +313,7 @@ void World::CarryOutDestructions() {
 }
 
 void World::CompactComponents() {
-  if (!componentsNeedCompaction_) return;
+  if (destroyedComponents_ == 0 || destroyedComponents_ * 4 < components_.size()) return;
   std::erase_if(components_, [](const Registered& entry) { return !entry.component; });
   unstarted_.clear();
   updaters_.clear();
@@ -314,7 +326,7 @@ void World::CompactComponents() {
     if (!entry.updateIsEmpty) updaters_.push_back(i);
     if (!entry.fixedUpdateIsEmpty) fixedUpdaters_.push_back(i);
   }
-  componentsNeedCompaction_ = false;
+  destroyedComponents_ = 0;
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder, double loadSeconds) {
@@ -392,8 +404,7 @@ AudioOutput& World::audio() const {
 }
 
 Vector3 World::ScreenToWorld(Vector2 screen) const {
-  const Camera* camera = Camera::Main(*this);
-  return camera ? camera->ScreenToWorld(screen) : Vector3(screen);
+  return m3::ScreenToWorld(Camera::Main(*this), screen);
 }
 
 Vector2 World::WorldToScreen(Vector3 world) const {

@@ -138,6 +138,10 @@ class World {
   float bottomInset() const { return bottomInset_; }
   void SetBottomInset(float pixels) { bottomInset_ = pixels < 0 ? 0 : pixels; }
 
+  // Counts the objects shown, hidden or moved to another parent: any of them may bring an
+  // interface object that its canvas has not laid out.
+  uint64_t shownChanges() const { return shownChanges_; }
+
   // Screen pixels to world units through the main camera; without one, the world is the screen.
   Vector3 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector3 world) const;
@@ -192,6 +196,24 @@ class World {
   MainThreadQueue mainThread_;
   Vector2 screenSize_{540, 960};
   float bottomInset_ = 0;
+  uint64_t shownChanges_ = 0;
+  // Counts what can change which object a search of the hierarchy finds: an object created,
+  // detached, shown, hidden or retagged.
+  uint64_t hierarchyChanges_ = 0;
+  // The main camera and the board's pieces are looked up by their tags many times a frame: the
+  // last answers stand until the hierarchy changes.
+  struct TagFound {
+    uint64_t hierarchyChanges = ~uint64_t{0};
+    std::string tag;
+    GameObject* object = nullptr;
+  };
+  struct TagCollected {
+    uint64_t hierarchyChanges = ~uint64_t{0};
+    std::string tag;
+    std::vector<GameObject*> objects;
+  };
+  mutable TagFound lastTagFound_;
+  mutable TagCollected lastTagCollected_;
   Time time_;
   double fixedTimeAccumulated_ = 0;
   int64_t fixedStepCount_ = 0;
@@ -220,7 +242,8 @@ class World {
   size_t startCursor_ = 0;
   size_t updateCursor_ = 0;
   size_t fixedUpdateCursor_ = 0;
-  bool componentsNeedCompaction_ = false;
+  // Destroyed entries are dropped in a batch: each compaction touches every live component.
+  size_t destroyedComponents_ = 0;
   int constructionDepth_ = 0;
   std::vector<Component*> pendingCreated_;
   std::vector<PendingDestroy> pendingDestroys_;

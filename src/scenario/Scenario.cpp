@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneLookup.h"
 #include "platform/Store.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
@@ -60,6 +61,16 @@ bool BoardStill(const LevelManager& level) {
 }
 
 // Ready for the next move. A level with its moves or seconds spent waits for its result instead.
+// Every game of a sweep is laid out with the same sprites: they are sized once in a process.
+const SpriteLibrary& SizedSprites() {
+  static const SpriteLibrary sprites = [] {
+    SpriteLibrary sized;
+    SizeArtKit(sized, kPieceSize);
+    return sized;
+  }();
+  return sprites;
+}
+
 bool Settled(const LevelManager& level) {
   return level.gameStatus() == GameState::Playing && level.Limit > 0 && BoardStill(level);
 }
@@ -148,8 +159,7 @@ Scenario::Scenario(uint64_t seed, Services services, std::optional<SimulatedAdsS
   ads_ = std::make_unique<SimulatedAds>(runtime_.world(),
                                         ads.value_or(SimulatedAdsSettings::NeverFill(seed)));
   ads_->Attach();
-  SizeArtKit(sprites_, kPieceSize);
-  level_ = &BuildGameScene(runtime_.world(), sprites_, nullptr);
+  level_ = &BuildGameScene(runtime_.world(), SizedSprites(), nullptr);
   WatchAds();  // ad networks
 }
 

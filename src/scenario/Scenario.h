@@ -11,7 +11,6 @@
 #include "ads/AdTally.h"
 #include "ads/SimulatedAds.h"
 #include "backend/headless/HeadlessRuntime.h"
-#include "platform/render/Sprite.h"
 #include "progress/BoostType.h"
 #include "scenario/SwapOrder.h"
 
@@ -184,7 +183,6 @@ class Scenario {
   std::optional<VideoOutcome> WatchVideo(const std::string& shop, std::string& error);
 
  private:
-  SpriteLibrary sprites_;
   LevelManager* level_ = nullptr;
   bool ownsScene_ = true;
   int refusedSearchMoves_ = 0;

@@ -14,7 +14,7 @@ namespace m3 {
 
 // The legacy animation player: clips by name, one playing at a time, sampled every frame. Events
 // are sent to the object's components as they are passed.
-class Animation : public Component {
+class Animation final : public Component {
  public:
   // Plays in real time, so a popup opens and closes while the game is paused.
   bool unscaledTime = false;

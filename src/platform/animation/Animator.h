@@ -17,7 +17,7 @@ namespace m3 {
 // time, samples its motion and sends the events passed. A state entered in a frame shows its first
 // pose at once and moves from the next frame on. A parameter name the controller does not declare,
 // or one of another kind, is logged and changes nothing (reads give false or 0).
-class Animator : public Component {
+class Animator final : public Component {
  public:
   Animator() = default;
   explicit Animator(std::shared_ptr<const AnimatorController> controller);

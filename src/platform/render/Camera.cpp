@@ -54,4 +54,8 @@ CameraView Camera::View() const {
                     background};
 }
 
+Vector3 ScreenToWorld(const Camera* camera, Vector2 screen) {
+  return camera ? camera->ScreenToWorld(screen) : Vector3(screen);
+}
+
 }  // namespace m3

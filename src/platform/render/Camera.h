@@ -11,7 +11,7 @@ class World;
 
 // An orthographic camera looking down the z axis. The shown camera tagged "MainCamera" is the
 // main camera: it maps the screen to the world for input and draws the world.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -41,5 +41,8 @@ class Camera : public Component {
  private:
   std::optional<float> forcedAspect_;
 };
+
+// A screen point in the world through the camera; without one, the world is the screen.
+Vector3 ScreenToWorld(const Camera* camera, Vector2 screen);
 
 }  // namespace m3

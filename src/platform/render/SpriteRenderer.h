@@ -11,10 +11,10 @@
 namespace m3 {
 
 // Draws a sprite at its object's place, turned and scaled with it.
-class SpriteRenderer : public Component,
-                       public Sortable,
-                       public WorldDrawable,
-                       public AlphaAnimated {
+class SpriteRenderer final : public Component,
+                             public Sortable,
+                             public WorldDrawable,
+                             public AlphaAnimated {
  public:
   SpriteRef sprite;
   bool enabled = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/World.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 
 namespace m3 {
@@ -33,10 +34,15 @@ float Canvas::scaleFactor() const {
   const Vector2 screen = keepsClearOfBottomInset ? world().screenSize() : layoutScreen();
   const Vector2 reference = referenceResolution;
   if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  if (scaled_ && scaled_->screen == screen && scaled_->reference == reference &&
+      scaled_->match == matchWidthOrHeight)
+    return scaled_->factor;
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const double logWidth = std::log2(static_cast<double>(screen.x) / reference.x);
   const double logHeight = std::log2(static_cast<double>(screen.y) / reference.y);
-  return static_cast<float>(std::exp2(logWidth + (logHeight - logWidth) * match));
+  const auto factor = static_cast<float>(std::exp2(logWidth + (logHeight - logWidth) * match));
+  scaled_ = Scaled{screen, reference, matchWidthOrHeight, factor};
+  return factor;
 }
 
 Vector2 Canvas::size() const {
@@ -79,18 +85,26 @@ void Canvas::Awake() {
 void Canvas::Update() {
   if (!isRootCanvas()) return;
   PlaceInWorld();
-  VisitCanvas(*this, [](const UiVisit&) {});
+  const uint64_t shownChanges = world().shownChanges();
+  const Rect rect = placement().rect;
+  if (!layOutAgain_ && laidOut_ && laidOut_->shownChanges == shownChanges && laidOut_->rect == rect)
+    return;
+  // Cleared before: what this layout changes is laid out again on the next frame.
+  layOutAgain_ = false;
+  LayOutCanvas(*this);
+  laidOut_ = LaidOut{shownChanges, rect};
 }
 
 void Canvas::PlaceInWorld() {
   const Vector2 screen = world().screenSize();
   if (!isRootCanvas() || screen.x <= 0 || screen.y <= 0) return;
-  const World& where = world();
-  const Vector3 center = where.ScreenToWorld(screen / 2);
-  const Vector3 left = where.ScreenToWorld({0, screen.y / 2});
-  const Vector3 right = where.ScreenToWorld({screen.x, screen.y / 2});
-  const Vector3 top = where.ScreenToWorld({screen.x / 2, 0});
-  const Vector3 bottom = where.ScreenToWorld({screen.x / 2, screen.y});
+  // Every canvas places itself on every frame: the camera is looked up once.
+  const Camera* camera = Camera::Main(world());
+  const Vector3 center = ScreenToWorld(camera, screen / 2);
+  const Vector3 left = ScreenToWorld(camera, {0, screen.y / 2});
+  const Vector3 right = ScreenToWorld(camera, {screen.x, screen.y / 2});
+  const Vector3 top = ScreenToWorld(camera, {screen.x / 2, 0});
+  const Vector3 bottom = ScreenToWorld(camera, {screen.x / 2, screen.y});
   const float pixelsPerUnit = scaleFactor();
   // Canvas y points up the screen, which is down the world when there is no camera.
   const Vector2 unit{(right.x - left.x) / screen.x * pixelsPerUnit,
@@ -103,6 +117,14 @@ void Canvas::PlaceInWorld() {
   auto divide = [](float value, float by) { return by == 0 ? value : value / by; };
   transform.SetLocalScale(
       {divide(unit.x, parentScale.x), divide(unit.y, parentScale.y), transform.localScale().z});
+}
+
+Canvas* RootCanvasOf(const GameObject& object) {
+  Canvas* root = nullptr;
+  for (const GameObject* current = &object; current; current = current->parent()) {
+    if (auto* canvas = current->GetComponent<Canvas>()) root = canvas;
+  }
+  return root;
 }
 
 std::vector<Canvas*> ShownCanvases(const World& world) {

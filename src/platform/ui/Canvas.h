@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -19,7 +21,7 @@ class World;
 // A root canvas keeps its transform on the screen as the main camera sees it (position, and a
 // scale of world units per canvas unit), so the world positions of interface objects are where
 // the camera shows them.
-class Canvas : public Component, public CanvasDrawable {
+class Canvas final : public Component, public CanvasDrawable {
  public:
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
@@ -40,6 +42,8 @@ class Canvas : public Component, public CanvasDrawable {
   UiPlacement placement() const;
   // False when a parent holds a canvas, which then draws this one's subtree.
   bool isRootCanvas() const;
+  // An object under it changed what its layout reads: the next frame lays it out.
+  void LayOutAgain() { layOutAgain_ = true; }
 
   int canvasSortingOrder() const override { return sortingOrder; }
   const CanvasDrawable* canvasDrawable() const override { return this; }
@@ -52,7 +56,27 @@ class Canvas : public Component, public CanvasDrawable {
 
  private:
   void PlaceInWorld();
+
+  // What the last layout saw: while it stays and no object of the canvas changed, laying out
+  // again would change nothing.
+  struct LaidOut {
+    uint64_t shownChanges;
+    Rect rect;
+  };
+  std::optional<LaidOut> laidOut_;
+  bool layOutAgain_ = false;
+  // The last scale worked out: it is asked for many times a frame.
+  struct Scaled {
+    Vector2 screen;
+    Vector2 reference;
+    float match;
+    float factor;
+  };
+  mutable std::optional<Scaled> scaled_;
 };
+
+// The topmost canvas among the object and its parents; null outside every canvas.
+Canvas* RootCanvasOf(const GameObject& object);
 
 // The shown root canvases in drawing order: by sorting order, then in hierarchy order.
 std::vector<Canvas*> ShownCanvases(const World& world);

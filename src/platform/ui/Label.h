@@ -9,7 +9,7 @@ namespace m3 {
 
 // Text laid out by the backend in its object's rectangle. The font size is in canvas units, so it
 // scales with the canvas and the object. Labels do not stop the pointer unless asked to.
-class Label : public Graphic {
+class Label final : public Graphic {
  public:
   Label() { raycastTarget = false; }
 

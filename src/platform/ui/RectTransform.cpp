@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/GameObject.h"
+#include "platform/World.h"
 #include "platform/ui/Canvas.h"
 
 namespace m3 {
@@ -11,6 +12,7 @@ void RectTransform::Edit(const Change& change) {
   Locate(gameObject());
   change();
   Locate(gameObject());
+  NoteLayoutChange();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -77,6 +79,10 @@ std::optional<Vector2> RectTransform::ScreenToLocalPoint(Vector2 screen) const {
   return location.placement.frame.Unapply(location.canvas->screen().ToCanvas(screen));
 }
 
+void RectTransform::NoteLayoutChange() const {
+  if (Canvas* canvas = RootCanvasOf(gameObject())) canvas->LayOutAgain();
+}
+
 Rect RectTransform::Layout(const Rect& parent) const {
   const Vector2 low{parent.x + anchorMin_.x * parent.width,
                     parent.y + anchorMin_.y * parent.height};
@@ -91,6 +97,8 @@ Rect RectTransform::Layout(const Rect& parent) const {
     // Moved through the transform (or never laid out): the rectangle stays where it was put.
     anchoredPosition_ = local.xy() - anchorPoint;
     placedAt_ = local.xy();
+    // The next layout may round the position it gives back differently.
+    NoteLayoutChange();
   } else {
     placedAt_ = anchorPoint + anchoredPosition_;
     if (*placedAt_ != local.xy()) transform.SetLocalPosition({placedAt_->x, placedAt_->y, local.z});

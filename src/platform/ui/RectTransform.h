@@ -22,7 +22,7 @@ enum class RectAxis { Horizontal, Vertical };
 // The object's transform holds the result as its local position (the pivot relative to the
 // parent's pivot): moving the transform moves the rectangle, and the anchored position follows.
 // Its rotation and scale turn and scale the rectangle around the pivot.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }
@@ -50,8 +50,12 @@ class RectTransform : public Component {
   // A screen point in the object's own space; null outside every canvas or at a zero scale.
   std::optional<Vector2> ScreenToLocalPoint(Vector2 screen) const;
 
+  // Something the layout reads changed: the object moved, was edited or is new.
+  void NoteLayoutChange() const;
+
  private:
   friend UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& object);
+  friend void LayOutCanvas(const Canvas& canvas);
 
   // The rectangle in the parent's; gives the transform its local position.
   Rect Layout(const Rect& parent) const;

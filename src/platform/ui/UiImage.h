@@ -9,7 +9,7 @@ enum class ImageType { Simple, Filled };
 
 // A sprite stretched over its object's rectangle, or without one a plain rectangle in its colour.
 // A filled image shows only its fill amount of the sprite, along the fill method.
-class UiImage : public Graphic {
+class UiImage final : public Graphic {
  public:
   SpriteRef sprite;
   ImageType type = ImageType::Simple;

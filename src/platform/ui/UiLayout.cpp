@@ -128,6 +128,23 @@ UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& object) {
   return placement;
 }
 
+void LayOutCanvas(const Canvas& canvas) {
+  struct Parent {
+    const GameObject* object;
+    Rect rect;
+  };
+  std::vector<Parent> parents{{&canvas.gameObject(), canvas.placement().rect}};
+  while (!parents.empty()) {
+    const Parent parent = parents.back();
+    parents.pop_back();
+    for (const GameObject* child : parent.object->children()) {
+      if (!child->activeSelf()) continue;
+      const RectTransform* rectTransform = child->GetComponent<RectTransform>();
+      parents.push_back({child, rectTransform ? rectTransform->Layout(parent.rect) : Rect{}});
+    }
+  }
+}
+
 void VisitCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit) {
   Visit(canvas.gameObject(), canvas.placement(), canvas.raycastsEnabled, visit);
 }

@@ -79,6 +79,10 @@ struct UiVisit {
   bool raycasts;  // every canvas from the root canvas down to here casts rays
 };
 
+// Lays out every shown object of a canvas: what a frame does so that the transforms of the
+// interface follow their anchors.
+void LayOutCanvas(const Canvas& canvas);
+
 // Visits the shown objects of a canvas in drawing order: parents before their children, siblings
 // in order.
 void VisitCanvas(const Canvas& canvas, const std::function<void(const UiVisit&)>& visit);

@@ -149,6 +149,47 @@ TEST_F(RectLayout, MovingTheTransformMovesTheRectangle) {
   ExpectRect(icon.screenRect(), {540, 770, 100, 50});
 }
 
+// Read from the transforms, as the game's flying pieces read them: only a frame's layout puts
+// them where the anchors say, and a frame lays out only what changed.
+TEST_F(RectLayout, FramesKeepTransformsOnTheirAnchorsWhateverChanged) {
+  t.world().SetScreenSize({1080, 1920});
+  Canvas& canvas = AddCanvas("Canvas");
+  RectTransform& panel =
+      AddRect("Panel", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-480, -1520}});
+  RectTransform& icon = AddRect("Icon", panel, {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}});
+  const auto iconAt = [&] { return icon.transform().localPosition(); };
+  t.RunFrames(2);
+  EXPECT_EQ(iconAt(), (Vector3{-290, 190, 0}));
+
+  panel.SetSizeDelta({-280, -1520});
+  t.RunFrames(1);
+  EXPECT_EQ(iconAt(), (Vector3{-390, 190, 0})) << "the panel grew";
+
+  icon.gameObject().SetActive(false);
+  panel.SetSizeDelta({-480, -1320});
+  t.RunFrames(1);
+  icon.gameObject().SetActive(true);
+  t.RunFrames(1);
+  EXPECT_EQ(iconAt(), (Vector3{-290, 290, 0})) << "the panel grew while the icon was hidden";
+
+  icon.transform().SetLocalPosition({0, 290, 0});
+  t.RunFrames(1);
+  panel.SetSizeDelta({-480, -1520});
+  t.RunFrames(1);
+  EXPECT_EQ(iconAt(), (Vector3{0, 190, 0})) << "the icon was moved, then the panel shrank";
+
+  t.world().SetScreenSize({540, 1200});
+  t.RunFrames(1);
+  EXPECT_EQ(iconAt(), (Vector3{0, 430, 0})) << "the window grew taller";
+
+  RectTransform& other = AddRect("Other", canvas, test::Centred({200, 200}));
+  icon.gameObject().SetParent(&other.gameObject(), false);
+  t.RunFrames(1);
+  other.SetSizeDelta({400, 200});
+  t.RunFrames(1);
+  EXPECT_EQ(iconAt(), (Vector3{100, 90, 0})) << "the icon went to another panel, which grew";
+}
+
 TEST_F(RectLayout, AnchoringHoldsWhenTheWindowChanges) {
   t.world().SetScreenSize({540, 960});
   Canvas& canvas = AddCanvas("Canvas");

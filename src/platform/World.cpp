@@ -404,7 +404,9 @@ AudioOutput& World::audio() const {
 }
 
 Vector3 World::ScreenToWorld(Vector2 screen) const {
-  return m3::ScreenToWorld(Camera::Main(*this), screen);
+  Vector3 world;
+  m3::ScreenToWorld(Camera::Main(*this), {&screen, 1}, {&world, 1});
+  return world;
 }
 
 Vector2 World::WorldToScreen(Vector3 world) const {

@@ -33,12 +33,21 @@ Rect Camera::pixelRect() const {
 }
 
 Vector3 Camera::ScreenToWorld(Vector2 screen) const {
+  Vector3 world;
+  ScreenToWorld({&screen, 1}, {&world, 1});
+  return world;
+}
+
+void Camera::ScreenToWorld(std::span<const Vector2> screen, std::span<Vector3> world) const {
   const Rect pixels = pixelRect();
-  const float u = pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0.5f;
-  const float v = pixels.height > 0 ? 1 - (screen.y - pixels.y) / pixels.height : 0.5f;
   const Vector3 center = transform().position();
-  return {center.x + (u - 0.5f) * 2 * orthographicSize * aspect(),
-          center.y + (v - 0.5f) * 2 * orthographicSize, 0};
+  const float widthOverHeight = aspect();
+  for (size_t i = 0; i < screen.size() && i < world.size(); ++i) {
+    const float u = pixels.width > 0 ? (screen[i].x - pixels.x) / pixels.width : 0.5f;
+    const float v = pixels.height > 0 ? 1 - (screen[i].y - pixels.y) / pixels.height : 0.5f;
+    world[i] = {center.x + (u - 0.5f) * 2 * orthographicSize * widthOverHeight,
+                center.y + (v - 0.5f) * 2 * orthographicSize, 0};
+  }
 }
 
 Vector2 Camera::WorldToScreen(Vector3 point) const {
@@ -54,8 +63,13 @@ CameraView Camera::View() const {
                     background};
 }
 
-Vector3 ScreenToWorld(const Camera* camera, Vector2 screen) {
-  return camera ? camera->ScreenToWorld(screen) : Vector3(screen);
+void ScreenToWorld(const Camera* camera, std::span<const Vector2> screen, std::span<Vector3> world) {
+  if (camera) {
+    camera->ScreenToWorld(screen, world);
+    return;
+  }
+  for (size_t i = 0; i < screen.size() && i < world.size(); ++i)
+    world[i] = Vector3(screen[i]);
 }
 
 }  // namespace m3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/Component.h"
 #include "platform/render/DrawList.h"
@@ -35,6 +36,8 @@ class Camera final : public Component {
   Rect pixelRect() const;
 
   Vector3 ScreenToWorld(Vector2 screen) const;
+  // As many points at once: the camera's rectangle and place are worked out once.
+  void ScreenToWorld(std::span<const Vector2> screen, std::span<Vector3> world) const;
   Vector2 WorldToScreen(Vector3 world) const;
   CameraView View() const;
 
@@ -42,7 +45,7 @@ class Camera final : public Component {
   std::optional<float> forcedAspect_;
 };
 
-// A screen point in the world through the camera; without one, the world is the screen.
-Vector3 ScreenToWorld(const Camera* camera, Vector2 screen);
+// Screen points in the world through the camera; without one, the world is the screen.
+void ScreenToWorld(const Camera* camera, std::span<const Vector2> screen, std::span<Vector3> world);
 
 }  // namespace m3

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/World.h"
@@ -98,13 +99,13 @@ void Canvas::Update() {
 void Canvas::PlaceInWorld() {
   const Vector2 screen = world().screenSize();
   if (!isRootCanvas() || screen.x <= 0 || screen.y <= 0) return;
-  // Every canvas places itself on every frame: the camera is looked up once.
-  const Camera* camera = Camera::Main(world());
-  const Vector3 center = ScreenToWorld(camera, screen / 2);
-  const Vector3 left = ScreenToWorld(camera, {0, screen.y / 2});
-  const Vector3 right = ScreenToWorld(camera, {screen.x, screen.y / 2});
-  const Vector3 top = ScreenToWorld(camera, {screen.x / 2, 0});
-  const Vector3 bottom = ScreenToWorld(camera, {screen.x / 2, screen.y});
+  // Every canvas places itself on every frame: the five points go through the camera at once.
+  const std::array<Vector2, 5> points{screen / 2, Vector2{0, screen.y / 2},
+                                      Vector2{screen.x, screen.y / 2}, Vector2{screen.x / 2, 0},
+                                      Vector2{screen.x / 2, screen.y}};
+  std::array<Vector3, 5> inWorld;
+  ScreenToWorld(Camera::Main(world()), points, inWorld);
+  const auto& [center, left, right, top, bottom] = inWorld;
   const float pixelsPerUnit = scaleFactor();
   // Canvas y points up the screen, which is down the world when there is no camera.
   const Vector2 unit{(right.x - left.x) / screen.x * pixelsPerUnit,

@@ -94,10 +94,14 @@ Routine MatchState::FallingDown() {
       co_await WaitForSeconds(kSettlePoll);
       watch.Check(*this);
     }
-    for (int pass = 0; pass < kDropPasses; ++pass)
+    // A pass that moves nothing leaves nothing for the next.
+    bool moved = true;
+    for (int pass = 0; pass < kDropPasses && moved; ++pass) {
+      moved = false;
       for (int col = 0; col < maxCols; ++col)
         for (int row = maxRows - 1; row >= 0; --row)
-          if (Square* cell = GetSquare(col, row)) FallOut(*cell);
+          if (Square* cell = GetSquare(col, row)) moved = FallOut(*cell) || moved;
+    }
     if (!nearEmptySquareDetected) co_await WaitForSeconds(0.2);
 
     // Land.

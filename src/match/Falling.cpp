@@ -24,20 +24,22 @@ Square* FreeCell(const BoardState& board, int col, int row) {
 
 }  // namespace
 
-void FallOut(Square& square) {
-  if (!square.item) return;
+bool FallOut(Square& square) {
+  if (!square.item) return false;
   const BoardState& board = *square.board;
   Square* below = square.GetNeighborBottom();
-  if (!below) return;
+  if (!below) return false;
   if (below->IsNone()) {
     below = nullptr;
     for (int next = square.row + 2; next < board.maxRows && !below; ++next) {
       Square* cell = board.GetSquare(square.col, next);
       if (cell && !cell->IsNone()) below = cell;
     }
-    if (!below) return;
+    if (!below) return false;
   }
-  if (below->CanGoInto() && !below->item) square.item->CheckNeedToFall(*below);
+  if (!below->CanGoInto() || below->item) return false;
+  square.item->CheckNeedToFall(*below);
+  return true;
 }
 
 void Item::CheckNeedToFall(Square& _square) {

@@ -26,7 +26,8 @@ PieceTable& FindMoreMatches(const MatchState& match, Square& square, int spr_COL
 std::vector<Item*> FindMatchesAround(MatchState& match, Square& square, FindSeparating separating,
                                      int matches);
 
-// Moves the cell's piece one cell down (over NONE cells) when the cell below takes it.
-void FallOut(Square& square);
+// Moves the cell's piece one cell down (over NONE cells) when the cell below takes it; whether it
+// moved.
+bool FallOut(Square& square);
 
 }  // namespace m3

@@ -283,6 +283,7 @@ void World::DestroyNow(GameObject& root) {
     for (const auto& component : object->components_) {
       components_[component->worldIndex_].component = nullptr;
       ++destroyedComponents_;
+      MarkPassesStale();
     }
     std::erase_if(pendingCreated_, [object](const Component* component) {
       return &component->gameObject() == object;

@@ -165,9 +165,11 @@ class World {
     bool updateIsEmpty = false;
     bool fixedUpdateIsEmpty = false;
   };
-  // Drops the entries of `indices` that are hidden or that `done` says no pass needs again.
+  // Drops the entries of `indices` that are hidden or that `done` says no pass needs again, once
+  // one may have left it (`stale`).
   template <class Done>
-  void Prune(std::vector<size_t>& indices, Done done);
+  void Prune(std::vector<size_t>& indices, bool& stale, Done done);
+  void MarkPassesStale() { unstartedStale_ = updatersStale_ = fixedUpdatersStale_ = true; }
   // Keeps an entry's shown state; a shown entry joins the passes it may still need.
   void SetComponentShown(size_t index, bool shown);
   // Puts `index` in its place in `pass`; a pass running now keeps its position.
@@ -242,6 +244,9 @@ class World {
   size_t startCursor_ = 0;
   size_t updateCursor_ = 0;
   size_t fixedUpdateCursor_ = 0;
+  bool unstartedStale_ = false;
+  bool updatersStale_ = false;
+  bool fixedUpdatersStale_ = false;
   // Destroyed entries are dropped in a batch: each compaction touches every live component.
   size_t destroyedComponents_ = 0;
   int constructionDepth_ = 0;

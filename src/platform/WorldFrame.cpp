@@ -57,10 +57,12 @@ void World::RunFixedSteps() {
       component->FixedUpdate();
       // The hook may have registered components: index again.
       components_[i].fixedUpdateIsEmpty = component->fixedUpdateIsEmpty_;
+      fixedUpdatersStale_ = fixedUpdatersStale_ || component->fixedUpdateIsEmpty_;
     }
     scheduler_.ResumeFixedStepWaiters();
   }
-  Prune(fixedUpdaters_, [](const Registered& entry) { return entry.fixedUpdateIsEmpty; });
+  Prune(fixedUpdaters_, fixedUpdatersStale_,
+        [](const Registered& entry) { return entry.fixedUpdateIsEmpty; });
   time_.time = frameTime;
   time_.deltaTime = frameDelta;
   time_.inFixedStep = false;
@@ -76,6 +78,7 @@ void World::RunUpdates() {
     Component* component = components_[i].component;
     if (component && component->awoken_) {
       components_[i].started = true;
+      unstartedStale_ = true;
       component->Start();
     }
   }
@@ -87,13 +90,16 @@ void World::RunUpdates() {
     if (!component || !entry.shown || !entry.started || entry.updateIsEmpty) continue;
     component->Update();
     components_[i].updateIsEmpty = component->updateIsEmpty_;
+    updatersStale_ = updatersStale_ || component->updateIsEmpty_;
   }
-  Prune(unstarted_, [](const Registered& entry) { return entry.started; });
-  Prune(updaters_, [](const Registered& entry) { return entry.updateIsEmpty; });
+  Prune(unstarted_, unstartedStale_, [](const Registered& entry) { return entry.started; });
+  Prune(updaters_, updatersStale_, [](const Registered& entry) { return entry.updateIsEmpty; });
 }
 
 template <class Done>
-void World::Prune(std::vector<size_t>& indices, Done done) {
+void World::Prune(std::vector<size_t>& indices, bool& stale, Done done) {
+  if (!stale) return;
+  stale = false;
   std::erase_if(indices, [&](size_t i) {
     const Registered& entry = components_[i];
     return !entry.component || !entry.shown || done(entry);
@@ -103,7 +109,10 @@ void World::Prune(std::vector<size_t>& indices, Done done) {
 void World::SetComponentShown(size_t index, bool shown) {
   Registered& entry = components_[index];
   entry.shown = shown;
-  if (!shown) return;
+  if (!shown) {
+    MarkPassesStale();
+    return;
+  }
   if (!entry.started) JoinPass(unstarted_, startCursor_, index);
   if (!entry.updateIsEmpty) JoinPass(updaters_, updateCursor_, index);
   if (!entry.fixedUpdateIsEmpty) JoinPass(fixedUpdaters_, fixedUpdateCursor_, index);

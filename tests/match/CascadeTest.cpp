@@ -107,10 +107,12 @@ TEST_F(Cascade, ALimitReachedDuringTheCascadeSkipsThePraiseButReleasesTheLock) {
 TEST_F(Cascade, APieceDropsAcrossANoneGapInOnePass) {
   Build({"10", "00", "00", "10"}, "2/./././");
   Item* piece = PieceAt(0, 0);
-  FallOut(board_.At(0, 0));
+  EXPECT_TRUE(FallOut(board_.At(0, 0)));
   EXPECT_EQ(PieceAt(0, 0), nullptr);
   EXPECT_EQ(PieceAt(0, 3), piece);
   EXPECT_EQ(piece->square.get(), &board_.At(0, 3));
+  // The passes stop at the first that moves nothing.
+  EXPECT_FALSE(FallOut(board_.At(0, 3)));
 }
 
 TEST_F(Cascade, ACellUnderASolidBlockIsReachedOnlyByDiagonalSlides) {

@@ -137,7 +137,8 @@ TEST(DesktopReplay, TheWindowPlaysARecordingToItsResultLeavingTheStoreAlone) {
 TEST(DesktopReplay, TheWindowRefusesABadRecordingBeforeItOpens) {
   test::TempFolder folder;
   const fs::path file = folder.path() / "bad.replay";
-  std::ofstream(file) << "match3 replay 1\nlevel 1\nlevel-hash 0000000000000000\nseed 1\n"
+  std::ofstream(file) << kReplayFirstLine
+                      << "\nlevel 1\nlevel-hash 0000000000000000\nseed 1\n"
                          "area 540 960\nframe 0 delta 0\n";
   const CommandRun game = RunCommand(
       fmt::format("SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir '{}' "

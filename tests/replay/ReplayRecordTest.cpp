@@ -89,16 +89,18 @@ TEST_F(ReplayRecordingTest, AReplayOfALevelFileThatChangedIsRefused) {
 
 // Every frame's lines are on disk before the frame runs: a crash in it leaves them.
 TEST_F(ReplayRecordingTest, TheFileReachesTheRunningFrameAndItsReplayPlaysPastIt) {
-  RecordedLevel level(3, folder_.path());
+  std::optional<RecordedLevel> level(std::in_place, 3, folder_.path());
   int64_t pressed = -1;
   for (int i = 0; i < kMostFrames && pressed < 0; ++i) {
-    const bool pressing = !level.world().input().queued().empty();
-    level.Frame();
-    if (pressing && level.recorder().recording()) pressed = level.world().time().frameCount;
+    const bool pressing = !level->world().input().queued().empty();
+    level->Frame();
+    if (pressing && level->recorder().recording()) pressed = level->world().time().frameCount;
   }
   ASSERT_GE(pressed, 0);
   // Read as the game runs on, as a crash would leave it.
-  const Replay cut = ReadReplayFile(level.recorder().lastFile());
+  const Replay cut = ReadReplayFile(level->recorder().lastFile());
+  // The game's one-of-a-kind objects are the replay's once the crashed game is gone.
+  level.reset();
   ASSERT_FALSE(cut.HasProblems());
   EXPECT_FALSE(cut.result);
   EXPECT_FALSE(cut.stop);
@@ -159,7 +161,7 @@ TEST_F(ReplayRecordingTest, ALevelTheGameQuitsIsStoppedAndReplaysToTheStop) {
 
 TEST_F(ReplayRecordingTest, TheCommandSaysWhatIsWrongWithABadFile) {
   const fs::path file = folder_.path() / "bad.replay";
-  std::ofstream(file) << "match3 replay 1\nlevel 1\nseed x\n";
+  std::ofstream(file) << kReplayFirstLine << "\nlevel 1\nseed x\n";
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunReplay({file.string()}, "match3-cli", out, err), 1);

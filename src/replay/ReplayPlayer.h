@@ -51,6 +51,7 @@ class ReplayPlayer : public FrameObserver {
  private:
   // Posted now, so the coming frame's drain performs it.
   void PerformAtDrain(const OutsideCall& call);
+  void Perform(const OutsideCall& call, int64_t frame);
 
   World& world_;
   const Replay& replay_;

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/ads/AdRoster.h"
 #include "play/LevelManager.h"
 #include "replay/ReplayResultOf.h"
 
@@ -131,6 +132,10 @@ void ReplayRecorder::LevelStarting() {
   ReplayFrame first;
   first.delta = frameDelta_;
   if (lastInset_) first.bottomInset = lastInset_;
+  // The ads as the level found them, named as a world that starts with the level names them.
+  const std::shared_ptr<AdRoster> ads = AdRoster::Of(world_.mainThread());
+  ads->Anchor();
+  first.calls = ads->Filled();
   Write(FormatReplayHeader(header) + FormatReplayFrame(first));
   pauses_.clear();
   Log::Write(fmt::format("Recording level {} into {}", header.level, file_.string()));

@@ -107,7 +107,7 @@ TEST(DesktopReplay, TheWindowPlaysARecordingToItsResultLeavingTheStoreAlone) {
   test::TempFolder folder;
   fs::path file;
   {
-    test::RecordedLevel level(2, folder.path() / "recorded", true);
+    test::RecordedLevel level(2, folder.path() / "recorded", {.developerKeys = true});
     for (int i = 0; i < test::kMostRecordedFrames && !level.InPlay(); ++i)
       level.Frame();
     level.Press(Key::L);

@@ -45,8 +45,8 @@ Replay Everything() {
   pressed.calls = {ToOutsideCall({AdKind::RewardedVideo, 3, "ca-app-pub/video", 2, reward}),
                    PauseCall(false),
                    ToOutsideCall({AdKind::Banner, 1, "a unit with spaces", 7, failed}),
-                   ToOutsideCall({AdKind::NativeExpress, 12, "", 1, {}}),
-                   ToOutsideCall({AdKind::Interstitial, 4, "#hash", 9, closed})};
+                   ToOutsideCall({AdKind::NativeExpress, 12, "", 0, {}}),
+                   ToOutsideCall({AdKind::Interstitial, 4, "#hash", -2, closed})};
   ReplayFrame ticked;
   ticked.frame = 40;
   ticked.tick = true;
@@ -71,7 +71,7 @@ TEST(ReplayFileTest, ReadsBackWhatItWrites) {
         "frame 3 outside pause 0\n",
         "frame 3 outside ad banner 1 \"a unit with spaces\" 7 failed-to-load \"No \\\"fill\\\" at "
         "all\"\n",
-        "frame 3 outside ad native-express 12 \"\" 1 loaded\n"})
+        "frame 3 outside ad native-express 12 \"\" 0 loaded\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{kHeader + "frame 1 outside pause 1 0\n", 6, "pause 0|1"},
         BadFile{kHeader + "frame 1 outside ad banner 1 u\n", 6, "ad KIND ORDINAL UNIT TICKET"},
         BadFile{kHeader + "frame 1 outside ad popup 1 u 1 loaded\n", 6, "unknown ad kind 'popup'"},
-        BadFile{kHeader + "frame 1 outside ad banner 0 u 1 loaded\n", 6, "whole numbers from 1"},
-        BadFile{kHeader + "frame 1 outside ad banner 1 u x loaded\n", 6, "whole numbers from 1"},
+        BadFile{kHeader + "frame 1 outside ad banner 0 u 1 loaded\n", 6, "a whole number from 1"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u x loaded\n", 6, "ticket is a whole number"},
         BadFile{kHeader + "frame 1 outside ad banner 1 u 1 paid\n", 6, "unknown ad event 'paid'"},
         BadFile{kHeader + "frame 1 outside ad banner 1 u 1 loaded now\n", 6, "nothing more"},
         BadFile{kHeader + "frame 1 outside ad banner 1 u 1 failed-to-load\n", 6,

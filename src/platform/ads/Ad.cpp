@@ -9,11 +9,11 @@ namespace m3 {
 Ad::Ad(MainThreadQueue& queue, std::string unitId)
     : queue_(queue),
       roster_(AdRoster::Of(queue)),
-      ordinal_(roster_->Join(*this)),
+      serial_(roster_->Join(*this)),
       unitId_(std::move(unitId)) {}
 
 Ad::~Ad() {
-  roster_->Leave(ordinal_);
+  roster_->Leave(serial_);
 }
 
 void Ad::Load(const AdRequest& request) {
@@ -40,7 +40,7 @@ void Ad::Report(uint64_t ticket, AdEvent event, double realTime) {
   auto label = [ad = weak_from_this(), ticket, event]() -> std::optional<OutsideCall> {
     const std::shared_ptr<Ad> live = ad.lock();
     if (!live) return std::nullopt;
-    return ToOutsideCall({live->kind(), live->ordinal(), live->unitId(), ticket, event});
+    return ToOutsideCall(live->roster_->CallFor(*live, live->serial_, ticket, event));
   };
   queue_.Post(
       std::move(label),

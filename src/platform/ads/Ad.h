@@ -32,9 +32,6 @@ class Ad : public std::enable_shared_from_this<Ad> {
 
   virtual AdKind kind() const = 0;
   const std::string& unitId() const { return unitId_; }
-  // From 1, in the order the world's ads were made: with the kind and unit, what names this ad
-  // in a recording.
-  uint64_t ordinal() const { return ordinal_; }
   // Set by a Loaded answer, cleared by a failed load and by Show.
   bool IsLoaded() const { return loaded_; }
   bool destroyed() const { return destroyed_; }
@@ -60,12 +57,12 @@ class Ad : public std::enable_shared_from_this<Ad> {
   virtual void Answered(uint64_t /*ticket*/, const AdEvent& /*event*/) {}
 
  private:
-  friend class AdRoster;  // a replay delivers the recorded answers
+  friend class AdRoster;  // names the answers for a recording, and delivers a replay's
   void Deliver(uint64_t ticket, const AdEvent& event);
 
   MainThreadQueue& queue_;
   std::shared_ptr<AdRoster> roster_;
-  uint64_t ordinal_;
+  uint64_t serial_;
   std::string unitId_;
   bool loaded_ = false;
   bool destroyed_ = false;

@@ -90,9 +90,13 @@ std::optional<AdCall> ReadAdCall(const OutsideCall& call, std::string& error) {
   }
   read.kind = *kind;
   const auto ordinal = Number<uint64_t>(words[1]);
-  const auto ticket = Number<uint64_t>(words[3]);
-  if (!ordinal || *ordinal == 0 || !ticket || *ticket == 0) {
-    error = "an ad's ordinal and ticket are whole numbers from 1";
+  if (!ordinal || *ordinal == 0) {
+    error = "an ad's ordinal is a whole number from 1";
+    return std::nullopt;
+  }
+  const auto ticket = Number<int64_t>(words[3]);
+  if (!ticket) {
+    error = "an ad's ticket is a whole number";
     return std::nullopt;
   }
   read.ordinal = *ordinal;

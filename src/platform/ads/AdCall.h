@@ -11,13 +11,14 @@
 namespace m3 {
 
 // An answer a network sent one ad, as a recording names it: the ad by what stays the same from
-// one run to the next (its kind, the ordinal of its making among the world's ads, its unit), the
-// ticket of the load or show it answers, and the event with only the fields its kind carries.
+// one run to the next (its kind, its ordinal among the world's ads and its unit, see AdRoster),
+// the ticket of the load or show it answers (counted from the ad's last one at the roster's
+// anchor: 0 is a request made before it), and the event with only the fields its kind carries.
 struct AdCall {
   AdKind kind = AdKind::Interstitial;
   uint64_t ordinal = 0;
   std::string unitId;
-  uint64_t ticket = 0;
+  int64_t ticket = 0;
   AdEvent event;
 
   friend bool operator==(const AdCall& a, const AdCall& b) {

@@ -19,6 +19,12 @@ SimulatedAdsSettings SimulatedAdsSettings::NeverFill(uint64_t seed) {
   return settings;
 }
 
+SimulatedAdsSettings SimulatedAdsSettings::Silent(uint64_t seed) {
+  SimulatedAdsSettings settings = Game(seed);
+  settings.admob.silent = settings.fb.silent = true;
+  return settings;
+}
+
 std::string SimulatedAdsSettings::Apply(std::string_view networks) {
   return ApplyAdFlag(networks, admob, fb);
 }

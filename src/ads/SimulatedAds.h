@@ -20,6 +20,9 @@ struct SimulatedAdsSettings {
   static SimulatedAdsSettings Game(uint64_t seed);
   // A headless play's without --ads: nothing ever fills, so a level plays as it did before ads.
   static SimulatedAdsSettings NeverFill(uint64_t seed);
+  // A replay's: the networks put what they are given on the screen but answer nothing by
+  // themselves, as the recording's answers are delivered to the ads instead.
+  static SimulatedAdsSettings Silent(uint64_t seed);
   // Then --ads NETWORKS over them; the error naming the bad part, empty when good.
   std::string Apply(std::string_view networks);
 };

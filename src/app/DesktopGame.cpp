@@ -211,10 +211,10 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
   // replays: every level played is recorded into the data folder, but those played back
   std::optional<ReplayRecorder> recorder;
   if (!replay) recorder.emplace(world, services.store->file().parent_path() / "replays", seed);
-  // ad networks: two of our own, answering from their threads; a replay's never fill, as what
-  // came from outside is in the recording
+  // ad networks: two of our own, answering from their threads; a replay's answer nothing, as
+  // their answers are in the recording
   SimulatedAdsSettings adSettings =
-      replay ? SimulatedAdsSettings::NeverFill(seed) : SimulatedAdsSettings::Game(seed);
+      replay ? SimulatedAdsSettings::Silent(seed) : SimulatedAdsSettings::Game(seed);
   if (!options.ads.empty() && !replay) adSettings.Apply(options.ads);
   SimulatedAds ads(world, adSettings);
   ads.Attach();
@@ -268,6 +268,10 @@ int RunDesktopGame(const GameOptions& options, ProgramSetup& setup, uint64_t see
                 << DescribeResult(LevelResult{recorded->result, recorded->score, recorded->stars},
                                   recorded->frame);
     std::cout << '\n';
+    if (!player->error().empty()) {
+      std::cerr << "match3: the replay stopped: " << player->error() << '\n';
+      return 1;
+    }
   }
   // Whatever the game wrote since its last save reaches the disk when it quits.
   services.store->Save();

@@ -45,8 +45,9 @@ class FrameObserver {
   // Before the frame takes in anything: `frame` is the world's frame count the frame will have.
   virtual void FrameStarts(int64_t frame, double realDelta,
                            const std::vector<InputEvent>& input) = 0;
-  // After the input step, the calls from other threads the frame ran (none: not called).
-  virtual void OutsideCallsRun(size_t count) = 0;
+  // After the input step, just before each call from other threads that says what it does, in
+  // the order they run; the others change nothing the game can see.
+  virtual void OutsideCallRuns(const OutsideCall& call) = 0;
   // Once the frame is done.
   virtual void FrameEnds() = 0;
   // Between frames: the application was paused or resumed.
@@ -125,7 +126,8 @@ class World {
   Resources& resources() const;
   Device& device() const;
   AudioOutput& audio() const;
-  // Where other threads' results are posted; drained once per frame, after input.
+  // Where other threads' results are posted; drained once per frame, after input. A replay
+  // posts the recorded calls there, to run where the frame ran them.
   MainThreadQueue& mainThread() { return mainThread_; }
   const Services& services() const { return services_; }
   void SetServices(const Services& services) { services_ = services; }

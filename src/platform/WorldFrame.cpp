@@ -23,8 +23,9 @@ void World::Frame(double realDelta) {
 
   input_.ApplyQueued();
   if (pointerHandler_) pointerHandler_->HandlePointer(input_);
-  if (const size_t run = mainThread_.Drain(time_.unscaledTime); run && frameObserver_)
-    frameObserver_->OutsideCallsRun(run);
+  mainThread_.Drain(time_.unscaledTime, [this](const OutsideCall& call) {
+    if (frameObserver_) frameObserver_->OutsideCallRuns(call);
+  });
   RunFixedSteps();
   RunUpdates();
   scheduler_.ResumeFrameWaiters();

@@ -9,6 +9,7 @@
 #include "play/LevelManager.h"
 #include "scenario/Scenario.h"
 #include "scenario/SwapCandidates.h"
+#include "scene/HouseAds.h"
 
 namespace m3 {
 
@@ -40,8 +41,12 @@ InputEvent Pointer(InputEventKind kind, Vector2 at) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(World& world, std::unique_ptr<Bot> bot, std::function<void()> done)
-    : world_(world), bot_(std::move(bot)), done_(std::move(done)) {}
+AutoPlayer::AutoPlayer(World& world, std::unique_ptr<Bot> bot, std::function<void()> done,
+                       bool paysToContinue)
+    : world_(world),
+      bot_(std::move(bot)),
+      done_(std::move(done)),
+      paysToContinue_(paysToContinue) {}
 
 AutoPlayer::~AutoPlayer() = default;
 
@@ -62,11 +67,17 @@ void AutoPlayer::AfterFrame() {
     if (++resultFrames_ == kFramesAfterResult && done_) done_();
     return;
   }
+  if (CloseHouseAd()) return;
   for (const Ref<GameObject>& screen : {level->CurrentHelpScreen, level->InstructionPanel})
     if (IsShown(screen.get())) return Press(screen->FindChild(kOkButton));
+  if (paysToContinue_ && PayForContinue()) return;
   if (state == GameState::PreFailed) {
+    offered_ = true;
+    if (paysToContinue_ && !continued_)
+      return Press(FindChildOf(world_, kGlobalCanvas, kChildPath<kPreFailed, kBuyButton>));
     return Press(FindChildOf(world_, kGlobalCanvas, kChildPath<kPreFailed, kGiveUpButton>));
   }
+  if (offered_ && state == GameState::Playing) continued_ = true;
   stillFrames_ = Settled(*level) ? stillFrames_ + 1 : 0;
   if (stillFrames_ < kStillFrames) return;
   stillFrames_ = 0;
@@ -82,6 +93,36 @@ void AutoPlayer::Press(const GameObject* button) {
   const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
   script_ = {Pointer(InputEventKind::PointerDown, centre),
              Pointer(InputEventKind::PointerUp, centre)};
+}
+
+bool AutoPlayer::CloseHouseAd() {
+  const GameObject* ads = world_.Find(HouseAds::kName);
+  const HouseAds* house = ads ? ads->GetComponent<HouseAds>() : nullptr;
+  const auto top = house ? house->onTop() : std::nullopt;
+  if (!top) return false;
+  const bool video = top->kind == AdKind::RewardedVideo;
+  if (video ? top->ended : top->closable) {
+    const GameObject* panel = world_.Find(video ? "HouseVideo" : "HouseInterstitial");
+    Press(panel ? panel->FindChild("Close") : nullptr);
+  }
+  return true;
+}
+
+bool AutoPlayer::PayForContinue() {
+  if (IsShown(FindChildOf(world_, kGlobalCanvas, kRewardPopup))) {
+    Press(FindChildOf(world_, kGlobalCanvas, kChildPath<kRewardPopup, kPopupPanel, kCloseButton>));
+    return true;
+  }
+  if (!IsShown(FindChildOf(world_, kGlobalCanvas, kGemsShop))) {
+    watching_ = false;
+    return false;
+  }
+  // A video each time the shop opens; its reward closes the shop.
+  if (!watching_) {
+    watching_ = true;
+    Press(FindChildOf(world_, kGlobalCanvas, kChildPath<kGemsShop, kVideoButton>));
+  }
+  return true;
 }
 
 bool AutoPlayer::DragNextChoice(LevelManager& level) {

@@ -40,8 +40,8 @@ std::optional<ReplayOutcome> PlayReplayHeadless(const Replay& replay, Services s
   if (error = CheckReplayLevel(replay, *services.resources); !error.empty()) return std::nullopt;
   HeadlessRuntime runtime(replay.header.seed, services);
   World& world = runtime.world();
-  // The ad networks of our own, never filling: what came from outside is in the recording.
-  SimulatedAds ads(world, SimulatedAdsSettings::NeverFill(replay.header.seed));
+  // The ad networks of our own, answering nothing: their answers are in the recording.
+  SimulatedAds ads(world, SimulatedAdsSettings::Silent(replay.header.seed));
   ads.Attach();
   world.SetScreenSize(
       {static_cast<float>(replay.header.areaWidth), static_cast<float>(replay.header.areaHeight)});

@@ -10,6 +10,8 @@
 #include <variant>
 
 #include "platform/Device.h"
+#include "platform/PauseCall.h"
+#include "platform/ads/AdCall.h"
 
 namespace m3 {
 
@@ -39,6 +41,35 @@ std::string Quote(std::string_view text) {
     }
   }
   return quoted + '"';
+}
+
+// A word of a call as it is when it can be, quoted when it holds what would split or hide it.
+std::string Word(std::string_view word) {
+  const bool plain =
+      !word.empty() && word.front() != '#' && std::all_of(word.begin(), word.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte <= 0x7E && c != '"' && c != '\\';
+      });
+  return plain ? std::string(word) : Quote(word);
+}
+
+std::string FormatCall(const OutsideCall& call) {
+  std::string text = "outside " + Word(call.target);
+  for (const std::string& word : call.words)
+    text += " " + Word(word);
+  return text;
+}
+
+// Empty when the call is one this game performs again; else what is wrong with it.
+std::string CheckCall(const OutsideCall& call) {
+  std::string error;
+  if (call.target == kAdCallTarget)
+    ReadAdCall(call, error);
+  else if (call.target == kPauseCallTarget)
+    ReadPauseCall(call, error);
+  else
+    error = fmt::format("unknown outside call '{}'", call.target);
+  return error;
 }
 
 std::string FormatValue(const Store::Value& value) {
@@ -291,9 +322,10 @@ class Reader {
         return Problem("'pause' needs the form: frame N pause 0|1");
       entry.pauses.push_back(words[3] == "1");
     } else if (what == "outside") {
-      const auto count = words.size() == 4 ? Number<size_t>(words[3]) : std::nullopt;
-      if (!count || *count == 0) return Problem("'outside' needs a count from 1");
-      entry.outsideCalls = *count;
+      if (words.size() < 4) return Problem("'outside' needs the form: outside TARGET WORD ...");
+      OutsideCall call{words[3], {words.begin() + 4, words.end()}};
+      if (const std::string error = CheckCall(call); !error.empty()) return Problem(error);
+      entry.calls.push_back(std::move(call));
     } else if (what == "tick") {
       if (words.size() != 3) return Problem("'tick' takes nothing more");
       entry.tick = true;
@@ -324,7 +356,7 @@ class Reader {
     if (entry.bottomInset) into.bottomInset = entry.bottomInset;
     into.pauses.insert(into.pauses.end(), entry.pauses.begin(), entry.pauses.end());
     into.input.insert(into.input.end(), entry.input.begin(), entry.input.end());
-    into.outsideCalls += entry.outsideCalls;
+    into.calls.insert(into.calls.end(), entry.calls.begin(), entry.calls.end());
     into.tick = into.tick || entry.tick;
   }
 
@@ -383,7 +415,8 @@ std::string FormatReplayFrame(const ReplayFrame& frame) {
     line(fmt::format("pause {}", paused ? 1 : 0));
   for (const InputEvent& event : frame.input)
     line(FormatEvent(event));
-  if (frame.outsideCalls) line(fmt::format("outside {}", frame.outsideCalls));
+  for (const OutsideCall& call : frame.calls)
+    line(FormatCall(call));
   if (frame.tick) line("tick");
   return text;
 }

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/OutsideCall.h"
 #include "platform/Store.h"
 
 namespace m3 {
 
 // The first line of every replay file; a file of another version is refused.
-inline constexpr std::string_view kReplayFirstLine = "match3 replay 1";
+inline constexpr std::string_view kReplayFirstLine = "match3 replay 2";
 inline constexpr std::string_view kReplayExtension = ".replay";
 // A recording writes a line at least this often, so a file cut short by a crash reaches within
 // this many frames of it; its replay plays on as far past its last line.
@@ -39,7 +40,7 @@ struct ReplayFrame {
   std::optional<float> bottomInset;  // when it changed before this frame
   std::vector<bool> pauses;          // the application paused (true) or resumed before it
   std::vector<InputEvent> input;     // in the order the frame took them in
-  size_t outsideCalls = 0;           // calls from other threads it ran
+  std::vector<OutsideCall> calls;    // from other threads, in the order it ran them
   bool tick = false;                 // a line only to say the game got this far
 
   friend bool operator==(const ReplayFrame&, const ReplayFrame&) = default;

@@ -1,8 +1,13 @@
 #include "replay/ReplayPlayer.h"
 
+#include <fmt/format.h>
+
+#include <memory>
 #include <variant>
 
+#include "platform/PauseCall.h"
 #include "platform/Store.h"
+#include "platform/ads/AdRoster.h"
 #include "play/LevelManager.h"
 
 namespace m3 {
@@ -29,9 +34,15 @@ ReplayPlayer::ReplayPlayer(World& world, Store& store, const Replay& replay)
   if (LevelManager* level = LevelManager::THIS.get()) {
     level->levelStarting = [this] {
       world_.random().Seed(replay_.header.seed);
+      AdRoster::Of(world_.mainThread())->Anchor();
       anchored_ = true;
+      // The first frame's calls are the ads' fills as the level found them.
+      if (!replay_.frames.empty() && replay_.frames[0].frame == 0)
+        for (const OutsideCall& call : replay_.frames[0].calls)
+          Perform(call, 0);
     };
   }
+  world_.mainThread().SetPerformer(kPauseCallTarget, std::make_shared<PausePerformer>(world_));
   world_.SetFrameObserver(this);
 }
 
@@ -49,6 +60,9 @@ std::optional<double> ReplayPlayer::NextFrame() {
   const auto& frames = replay_.frames;
   if (next_ < frames.size() && frames[next_].frame == frame_) {
     const ReplayFrame& entry = frames[next_++];
+    if (entry.frame > 0)
+      for (const OutsideCall& call : entry.calls)
+        PerformAtDrain(call);
     if (entry.delta) delta_ = *entry.delta;
     if (entry.bottomInset) world_.SetBottomInset(*entry.bottomInset);
     for (const bool paused : entry.pauses)
@@ -80,13 +94,33 @@ std::optional<double> ReplayPlayer::NextFrame() {
   return delta_;
 }
 
-void ReplayPlayer::OutsideCallsRun(size_t count) {
-  outcome_.outsideCalls += count;
+void ReplayPlayer::PerformAtDrain(const OutsideCall& call) {
+  world_.mainThread().Post([call]() -> std::optional<OutsideCall> { return call; },
+                           [this, call, frame = frame_] { Perform(call, frame); });
+}
+
+void ReplayPlayer::Perform(const OutsideCall& call, int64_t frame) {
+  if (!error_.empty()) return;
+  if (const std::string error = world_.mainThread().Perform(call); !error.empty())
+    error_ = fmt::format("{} at frame {}: the game went differently", error, frame);
+}
+
+void ReplayPlayer::OutsideCallRuns(const OutsideCall& call) {
+  auto& calls = outcome_.calls;
+  if (calls.empty() || calls.back().frame != frame_) {
+    calls.emplace_back();
+    calls.back().frame = frame_;
+  }
+  calls.back().calls.push_back(call);
 }
 
 void ReplayPlayer::FrameEnds() {
   if (over_ || frame_ < 0) return;
   outcome_.frames = frame_;
+  if (!error_.empty()) {
+    over_ = true;
+    return;
+  }
   if (!anchored_) {
     error_ = "the level did not start in the replay's first frame";
     over_ = true;

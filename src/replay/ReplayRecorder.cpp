@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/ads/AdRoster.h"
 #include "play/LevelManager.h"
 #include "replay/ReplayResultOf.h"
 
@@ -58,6 +59,7 @@ void ReplayRecorder::Hook() {
 void ReplayRecorder::FrameStarts(int64_t frame, double realDelta,
                                  const std::vector<InputEvent>& input) {
   Hook();
+  inFrame_ = true;
   frameDelta_ = realDelta;
   if (!recording()) return;
   frame_ = frame - anchorFrame_;
@@ -72,18 +74,20 @@ void ReplayRecorder::FrameStarts(int64_t frame, double realDelta,
       entry.delta || entry.bottomInset || !entry.input.empty() || !entry.pauses.empty();
   entry.tick = !taken && frame_ - lastLine_ >= kReplayTickFrames;
   if (taken || entry.tick) Write(FormatReplayFrame(entry));
-  pending_ = {};
-  pending_.frame = frame_;
 }
 
-void ReplayRecorder::OutsideCallsRun(size_t count) {
-  pending_.outsideCalls += count;
+// Written before it runs: a call that crashes the game is in the file.
+void ReplayRecorder::OutsideCallRuns(const OutsideCall& call) {
+  if (!recording()) return;
+  ReplayFrame entry;
+  entry.frame = frame_;
+  entry.calls.push_back(call);
+  Write(FormatReplayFrame(entry));
 }
 
 void ReplayRecorder::FrameEnds() {
+  inFrame_ = false;
   if (!recording()) return;
-  if (pending_.outsideCalls) Write(FormatReplayFrame(pending_));
-  pending_ = {};
   const LevelManager* level = LevelManager::THIS.get();
   if (level != hooked_ || !level) return Stop(FormatReplayStop({"left", frame_}));
   if (const auto result = ResultOf(*level)) {
@@ -93,8 +97,10 @@ void ReplayRecorder::FrameEnds() {
   }
 }
 
+// A pause inside a frame is one of its outside calls, written as such, or the game's own, which
+// its replay makes again.
 void ReplayRecorder::ApplicationPaused(bool paused) {
-  if (recording()) pauses_.push_back(paused);
+  if (recording() && !inFrame_) pauses_.push_back(paused);
 }
 
 void ReplayRecorder::LevelStarting() {
@@ -126,8 +132,11 @@ void ReplayRecorder::LevelStarting() {
   ReplayFrame first;
   first.delta = frameDelta_;
   if (lastInset_) first.bottomInset = lastInset_;
+  // The ads as the level found them, named as a world that starts with the level names them.
+  const std::shared_ptr<AdRoster> ads = AdRoster::Of(world_.mainThread());
+  ads->Anchor();
+  first.calls = ads->Filled();
   Write(FormatReplayHeader(header) + FormatReplayFrame(first));
-  pending_ = {};
   pauses_.clear();
   Log::Write(fmt::format("Recording level {} into {}", header.level, file_.string()));
 }

@@ -30,7 +30,7 @@ class ReplayRecorder : public FrameObserver {
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   void FrameStarts(int64_t frame, double realDelta, const std::vector<InputEvent>& input) override;
-  void OutsideCallsRun(size_t count) override;
+  void OutsideCallRuns(const OutsideCall& call) override;
   void FrameEnds() override;
   void ApplicationPaused(bool paused) override;
 
@@ -58,7 +58,7 @@ class ReplayRecorder : public FrameObserver {
   double frameDelta_ = 0;    // the running frame's
   double lastDelta_ = 0;     // the last one written
   float lastInset_ = 0;
-  ReplayFrame pending_;       // the running frame's calls from outside, written when it ends
+  bool inFrame_ = false;
   std::vector<bool> pauses_;  // since the last frame, written with the next
 };
 

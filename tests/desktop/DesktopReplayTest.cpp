@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,8 +51,9 @@ std::string ResultJson(const ReplayResult& result) {
 }
 
 // The bot plays the level in the window through the pointer; the game quits after the result.
-// The recording it leaves replays headless to the same result, score, stars and frame.
-void PlayInTheWindowAndReplayHeadless(int level) {
+// The recording it leaves replays headless to the same result, score, stars and frame. `ads` is
+// the game's ad flag; without one the networks fill, and their answers are in the recording.
+void PlayInTheWindowAndReplayHeadless(int level, const std::string& ads = test::kNoAds) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1"))
     GTEST_SKIP() << "xvfb-run is missing (Debian package xvfb)";
   test::TempFolder folder;
@@ -59,7 +61,7 @@ void PlayInTheWindowAndReplayHeadless(int level) {
   const CommandRun game = RunCommand(
       fmt::format("{} '{}' --window {}x{} --data-dir '{}' --level {} --autoplay greedy {} --log",
                   test::kGameUnderVirtualDisplay, MATCH3_GAME_PROGRAM, test::kWidth, test::kHeight,
-                  data.string(), level, test::kNoAds),
+                  data.string(), level, ads),
       folder.path(), "game");
   ASSERT_EQ(game.status, 0) << game.errors;
   const auto file = OnlyReplay(data);
@@ -67,6 +69,12 @@ void PlayInTheWindowAndReplayHeadless(int level) {
   const Replay replay = ReadReplayFile(*file);
   ASSERT_FALSE(replay.HasProblems()) << FormatReplayProblem(file->string(), replay.problems[0]);
   ASSERT_TRUE(replay.result) << "the bot's game in the window came to no result";
+  if (ads.empty()) {
+    const bool answered = std::any_of(
+        replay.frames.begin(), replay.frames.end(),
+        [](const ReplayFrame& frame) { return frame.frame > 0 && !frame.calls.empty(); });
+    EXPECT_TRUE(answered) << "the networks answered nothing in the level";
+  }
 
   const CommandRun replayed =
       RunCommand(fmt::format("ASAN_OPTIONS=detect_leaks=0 '{}' replay '{}' "
@@ -90,6 +98,10 @@ TEST_P(DesktopReplayTest, ABotsGameInTheWindowReplaysHeadlessToItsResult) {
 // A moves level and a timed one, each in minutes under the sanitizers; the sweep plays them all.
 INSTANTIATE_TEST_SUITE_P(Levels, DesktopReplayTest, testing::Values(1, 11));
 
+TEST(DesktopReplay, ALevelWhereTheAdsFillReplaysHeadlessWithTheirAnswers) {
+  PlayInTheWindowAndReplayHeadless(1, "");
+}
+
 class DesktopReplaySweep : public testing::TestWithParam<int> {};
 
 TEST_P(DesktopReplaySweep, EveryShippedLevelPlayedInTheWindowReplaysHeadless) {
@@ -107,7 +119,7 @@ TEST(DesktopReplay, TheWindowPlaysARecordingToItsResultLeavingTheStoreAlone) {
   test::TempFolder folder;
   fs::path file;
   {
-    test::RecordedLevel level(2, folder.path() / "recorded", true);
+    test::RecordedLevel level(2, folder.path() / "recorded", {.developerKeys = true});
     for (int i = 0; i < test::kMostRecordedFrames && !level.InPlay(); ++i)
       level.Frame();
     level.Press(Key::L);
@@ -137,7 +149,8 @@ TEST(DesktopReplay, TheWindowPlaysARecordingToItsResultLeavingTheStoreAlone) {
 TEST(DesktopReplay, TheWindowRefusesABadRecordingBeforeItOpens) {
   test::TempFolder folder;
   const fs::path file = folder.path() / "bad.replay";
-  std::ofstream(file) << "match3 replay 1\nlevel 1\nlevel-hash 0000000000000000\nseed 1\n"
+  std::ofstream(file) << kReplayFirstLine
+                      << "\nlevel 1\nlevel-hash 0000000000000000\nseed 1\n"
                          "area 540 960\nframe 0 delta 0\n";
   const CommandRun game = RunCommand(
       fmt::format("SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir '{}' "

@@ -23,20 +23,32 @@ inline constexpr uint64_t kRecordingSeed = 5;
 // Far more than a level takes, its bonus included.
 inline constexpr int kMostRecordedFrames = 60 * 60 * 10;
 
+// How the level is played: by default on networks that never fill, by a bot that gives up at
+// the offer to continue.
+struct RecordedLevelSetup {
+  bool developerKeys = false;
+  SimulatedAdsSettings ads = SimulatedAdsSettings::NeverFill(kRecordingSeed);
+  bool paysToContinue = false;
+  int gems = 123;
+};
+
 // A level played headless as the desktop game plays it: the game scene at the window's size, the
 // recorder on its world, the greedy bot's drags through the input queue and uneven frame deltas.
 class RecordedLevel {
  public:
-  RecordedLevel(int level, const std::filesystem::path& replays, bool developerKeys = false) {
+  RecordedLevel(int level, const std::filesystem::path& replays, RecordedLevelSetup setup = {})
+      : ads_(runtime_.world(), setup.ads) {
     store_.store().SetInt("OpenLevel", level);
     store_.store().SetInt("OpenLevelTest", 1);
-    store_.store().SetInt("Gems", 123);
+    store_.store().SetInt("Gems", setup.gems);
     ads_.Attach();
     runtime_.world().SetScreenSize({540, 960});
     SizeArtKit(sprites_, 32);
-    BuildGameScene(runtime_.world(), sprites_, nullptr, {.developerKeys = developerKeys});
+    BuildGameScene(runtime_.world(), sprites_, nullptr, {.developerKeys = setup.developerKeys});
     recorder_.emplace(runtime_.world(), replays, kRecordingSeed);
-    player_.emplace(runtime_.world(), MakeBot("greedy", kRecordingSeed), [this] { done_ = true; });
+    player_.emplace(
+        runtime_.world(), MakeBot("greedy", kRecordingSeed), [this] { done_ = true; },
+        setup.paysToContinue);
   }
   ~RecordedLevel() {
     player_.reset();
@@ -84,7 +96,7 @@ class RecordedLevel {
   Resources resources_{kShippedAssets};
   HeadlessRuntime runtime_{kRecordingSeed,
                            Services{.store = &store_.store(), .resources = &resources_}};
-  SimulatedAds ads_{runtime_.world(), SimulatedAdsSettings::NeverFill(kRecordingSeed)};
+  SimulatedAds ads_;
   SpriteLibrary sprites_;
   std::optional<ReplayRecorder> recorder_;
   std::optional<AutoPlayer> player_;

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/PauseCall.h"
+#include "platform/ads/AdCall.h"
 #include "replay/ReplayFile.h"
 
 namespace m3 {
 namespace {
 
+const std::string kFirstLine = std::string(kReplayFirstLine) + "\n";
 const std::string kHeader =
-    "match3 replay 1\nlevel 4\nlevel-hash 00ff00ff00ff00ff\nseed 7\narea 540 960\n";
+    kFirstLine + "level 4\nlevel-hash 00ff00ff00ff00ff\nseed 7\narea 540 960\n";
 
 Replay Everything() {
   Replay replay;
@@ -36,7 +39,14 @@ Replay Everything() {
                    {InputEventKind::KeyDown, {}, Key::LeftControl},
                    {InputEventKind::KeyUp, {}, Key::Back},
                    {InputEventKind::Wheel, {-1.5f, 0}, Key::Count}};
-  pressed.outsideCalls = 2;
+  const AdEvent reward{AdEventKind::Rewarded, "", "coins", 2.5};
+  const AdEvent failed{AdEventKind::FailedToLoad, "No \"fill\" at all", "", 0};
+  const AdEvent closed{AdEventKind::Closed, "", "", 0};
+  pressed.calls = {ToOutsideCall({AdKind::RewardedVideo, 3, "ca-app-pub/video", 2, reward}),
+                   PauseCall(false),
+                   ToOutsideCall({AdKind::Banner, 1, "a unit with spaces", 7, failed}),
+                   ToOutsideCall({AdKind::NativeExpress, 12, "", 0, {}}),
+                   ToOutsideCall({AdKind::Interstitial, 4, "#hash", -2, closed})};
   ReplayFrame ticked;
   ticked.frame = 40;
   ticked.tick = true;
@@ -55,6 +65,14 @@ TEST(ReplayFileTest, ReadsBackWhatItWrites) {
   EXPECT_EQ(read.result, written.result);
   EXPECT_EQ(read.lastFrame(), 41);
   EXPECT_EQ(FormatReplay(read), text);
+  // One line a call, as a diff shows it.
+  for (const std::string_view line :
+       {"frame 3 outside ad rewarded-video 3 ca-app-pub/video 2 rewarded coins 2.5\n",
+        "frame 3 outside pause 0\n",
+        "frame 3 outside ad banner 1 \"a unit with spaces\" 7 failed-to-load \"No \\\"fill\\\" at "
+        "all\"\n",
+        "frame 3 outside ad native-express 12 \"\" 0 loaded\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 TEST(ReplayFileTest, AStoppedRecordingAndOneCutShortReadBack) {
@@ -104,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, ReplayFileProblemTest,
     testing::Values(
         BadFile{"", 1, "not a replay"}, BadFile{"level 1\n", 1, "not a replay"},
-        BadFile{"match3 replay 2\n", 1, "another version"},
-        BadFile{"match3 replay 1\nlevel 1\n", 0, "there is no 'level-hash' line"},
+        BadFile{"match3 replay 1\n", 1, "another version"},
+        BadFile{kFirstLine + "level 1\n", 0, "there is no 'level-hash' line"},
         BadFile{kHeader + "level 5\n", 6, "a second 'level' line"},
-        BadFile{"match3 replay 1\nlevel 0\n", 2, "a number from 1"},
-        BadFile{"match3 replay 1\nlevel-hash 12\n", 2, "16 hex digits"},
-        BadFile{"match3 replay 1\nseed -1\n", 2, "whole number"},
-        BadFile{"match3 replay 1\narea 540\n", 2, "area WIDTH HEIGHT"},
+        BadFile{kFirstLine + "level 0\n", 2, "a number from 1"},
+        BadFile{kFirstLine + "level-hash 12\n", 2, "16 hex digits"},
+        BadFile{kFirstLine + "seed -1\n", 2, "whole number"},
+        BadFile{kFirstLine + "area 540\n", 2, "area WIDTH HEIGHT"},
         BadFile{kHeader + "store int \"Gems\" many\n", 6, "'many' is not a stored int"},
         BadFile{kHeader + "store bool \"Gems\" 1\n", 6, "int, float or string"},
         BadFile{kHeader + "store string \"Name\" \"open\n", 6, "no closing quote"},
@@ -124,7 +142,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{kHeader + "frame 1 move 3 nan\n", 6, "two numbers"},
         BadFile{kHeader + "frame 1 key-down Enter\n", 6, "unknown key 'Enter'"},
         BadFile{kHeader + "frame 1 delta -0.5\n", 6, "number from 0"},
-        BadFile{kHeader + "frame 1 outside 0\n", 6, "count from 1"},
+        BadFile{kHeader + "frame 1 outside\n", 6, "outside TARGET WORD"},
+        BadFile{kHeader + "frame 1 outside 2\n", 6, "unknown outside call '2'"},
+        BadFile{kHeader + "frame 1 outside pause\n", 6, "pause 0|1"},
+        BadFile{kHeader + "frame 1 outside pause 1 0\n", 6, "pause 0|1"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u\n", 6, "ad KIND ORDINAL UNIT TICKET"},
+        BadFile{kHeader + "frame 1 outside ad popup 1 u 1 loaded\n", 6, "unknown ad kind 'popup'"},
+        BadFile{kHeader + "frame 1 outside ad banner 0 u 1 loaded\n", 6, "a whole number from 1"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u x loaded\n", 6,
+                "ticket is a whole number"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u 1 paid\n", 6, "unknown ad event 'paid'"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u 1 loaded now\n", 6, "nothing more"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 u 1 failed-to-load\n", 6,
+                "the network's message"},
+        BadFile{kHeader + "frame 1 outside ad rewarded-video 1 u 1 rewarded coins\n", 6,
+                "the reward's type and amount"},
+        BadFile{kHeader + "frame 1 outside ad rewarded-video 1 u 1 rewarded coins inf\n", 6,
+                "amount 'inf' is not a number"},
+        BadFile{kHeader + "frame 1 outside ad banner 1 \"u 1 loaded\n", 6, "no closing quote"},
         BadFile{kHeader + "frame 1 pause yes\n", 6, "pause 0|1"},
         BadFile{kHeader + "frame 1 jump\n", 6, "unknown frame entry 'jump'"},
         BadFile{kHeader + "frame 1 result Draw score 1 stars 1\n", 6, "Win|GameOver"},

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/ReplayCommand.h"
 #include "platform/Device.h"
 #include "platform/Resources.h"
+#include "platform/ads/AdCall.h"
 #include "replay/HeadlessReplay.h"
 #include "replay/RecordedLevel.h"
 #include "support/TestWorld.h"
@@ -89,16 +92,18 @@ TEST_F(ReplayRecordingTest, AReplayOfALevelFileThatChangedIsRefused) {
 
 // Every frame's lines are on disk before the frame runs: a crash in it leaves them.
 TEST_F(ReplayRecordingTest, TheFileReachesTheRunningFrameAndItsReplayPlaysPastIt) {
-  RecordedLevel level(3, folder_.path());
+  std::optional<RecordedLevel> level(std::in_place, 3, folder_.path());
   int64_t pressed = -1;
   for (int i = 0; i < kMostFrames && pressed < 0; ++i) {
-    const bool pressing = !level.world().input().queued().empty();
-    level.Frame();
-    if (pressing && level.recorder().recording()) pressed = level.world().time().frameCount;
+    const bool pressing = !level->world().input().queued().empty();
+    level->Frame();
+    if (pressing && level->recorder().recording()) pressed = level->world().time().frameCount;
   }
   ASSERT_GE(pressed, 0);
   // Read as the game runs on, as a crash would leave it.
-  const Replay cut = ReadReplayFile(level.recorder().lastFile());
+  const Replay cut = ReadReplayFile(level->recorder().lastFile());
+  // The game's one-of-a-kind objects are the replay's once the crashed game is gone.
+  level.reset();
   ASSERT_FALSE(cut.HasProblems());
   EXPECT_FALSE(cut.result);
   EXPECT_FALSE(cut.stop);
@@ -159,7 +164,7 @@ TEST_F(ReplayRecordingTest, ALevelTheGameQuitsIsStoppedAndReplaysToTheStop) {
 
 TEST_F(ReplayRecordingTest, TheCommandSaysWhatIsWrongWithABadFile) {
   const fs::path file = folder_.path() / "bad.replay";
-  std::ofstream(file) << "match3 replay 1\nlevel 1\nseed x\n";
+  std::ofstream(file) << kReplayFirstLine << "\nlevel 1\nseed x\n";
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunReplay({file.string()}, "match3-cli", out, err), 1);
@@ -173,5 +178,127 @@ TEST_F(ReplayRecordingTest, TheCommandSaysWhatIsWrongWithABadFile) {
   EXPECT_EQ(RunReplay({file.string(), "--data-dir", "x"}, "match3-cli", out, err), 2);
 }
 
+// Ads that fill, and a bot that pays to continue with gems from the gem shop's video: the level's
+// answers from the networks are in its recording, and its replay delivers them.
+class VideoPaidLevelTest : public testing::Test {
+ protected:
+  // The greedy bot runs out of moves there, and wins once it has paid to go on.
+  static constexpr int kLevel = 28;
+
+  static void SetUpTestSuite() {
+    folder_ = new test::TempFolder;
+    // The admob video pays: the Audience Network's rewarded interstitial never fills.
+    SimulatedAdsSettings ads = SimulatedAdsSettings::Game(test::kRecordingSeed);
+    ads.fb.fillRate = 0;
+    fs::path file;
+    {
+      RecordedLevel level(kLevel, folder_->path(), {.ads = ads, .paysToContinue = true});
+      ASSERT_TRUE(level.Play());
+      file = level.Finish();
+    }
+    recorded_ = new Replay(ReadReplayFile(file));
+  }
+  static void TearDownTestSuite() {
+    delete recorded_;
+    delete folder_;
+  }
+
+  // The frames after the first with calls, with only their calls: what a replay's drains run.
+  static std::vector<ReplayFrame> Calls(const Replay& replay) {
+    std::vector<ReplayFrame> calls;
+    for (const ReplayFrame& frame : replay.frames) {
+      if (frame.frame == 0 || frame.calls.empty()) continue;
+      calls.emplace_back();
+      calls.back().frame = frame.frame;
+      calls.back().calls = frame.calls;
+    }
+    return calls;
+  }
+
+  // The frame and place of the first answer of that event to the rewarded video.
+  static std::optional<std::pair<size_t, size_t>> Find(const Replay& replay, AdEventKind kind) {
+    for (size_t f = 0; f < replay.frames.size(); ++f)
+      for (size_t c = 0; c < replay.frames[f].calls.size(); ++c) {
+        std::string error;
+        const auto call = ReadAdCall(replay.frames[f].calls[c], error);
+        if (call && call->kind == AdKind::RewardedVideo && call->event.kind == kind)
+          return std::pair{f, c};
+      }
+    return std::nullopt;
+  }
+
+  static test::TempFolder* folder_;
+  static Replay* recorded_;
+};
+
+test::TempFolder* VideoPaidLevelTest::folder_ = nullptr;
+Replay* VideoPaidLevelTest::recorded_ = nullptr;
+
+TEST_F(VideoPaidLevelTest, ReplaysToTheSameResultWithTheSameAnswersAtTheSameFrames) {
+  const Replay& replay = *recorded_;
+  ASSERT_FALSE(replay.HasProblems()) << FormatReplayProblem("recording", replay.problems[0]);
+  ASSERT_TRUE(replay.result);
+  const auto rewarded = Find(replay, AdEventKind::Rewarded);
+  ASSERT_TRUE(rewarded) << FormatReplay(replay);
+  const int64_t rewardFrame = replay.frames[rewarded->first].frame;
+
+  test::FreshStore store;
+  std::string error;
+  const auto outcome = Replayed(replay, kAssets, error, store);
+  ASSERT_TRUE(outcome) << error;
+  ASSERT_TRUE(outcome->result);
+  EXPECT_EQ(outcome->result->result, replay.result->result);
+  EXPECT_EQ(outcome->result->score, replay.result->score);
+  EXPECT_EQ(outcome->frames, replay.result->frame);
+  EXPECT_EQ(outcome->calls, Calls(replay));
+  const auto seen =
+      std::find_if(outcome->calls.begin(), outcome->calls.end(),
+                   [rewardFrame](const ReplayFrame& f) { return f.frame == rewardFrame; });
+  ASSERT_NE(seen, outcome->calls.end());
+  EXPECT_NE(std::find(seen->calls.begin(), seen->calls.end(),
+                      replay.frames[rewarded->first].calls[rewarded->second]),
+            seen->calls.end());
+}
+
+// A recorded answer whose ad the replay does not have: the game went differently.
+struct MissingAd {
+  const char* name;
+  std::function<void(AdCall&)> change;
+  const char* named;  // how the message names the ad
+};
+
+void PrintTo(const MissingAd& missing, std::ostream* out) {
+  *out << missing.name;
+}
+
+class VideoPaidLevelMissingAdTest : public VideoPaidLevelTest,
+                                    public testing::WithParamInterface<MissingAd> {};
+
+TEST_P(VideoPaidLevelMissingAdTest, StopsTheReplayThere) {
+  Replay replay = *recorded_;
+  const auto rewarded = Find(replay, AdEventKind::Rewarded);
+  ASSERT_TRUE(rewarded);
+  OutsideCall& line = replay.frames[rewarded->first].calls[rewarded->second];
+  std::string error;
+  AdCall call = *ReadAdCall(line, error);
+  GetParam().change(call);
+  line = ToOutsideCall(call);
+  const int64_t frame = replay.frames[rewarded->first].frame;
+
+  test::FreshStore store;
+  const auto outcome = Replayed(replay, kAssets, error, store);
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(error, fmt::format("the recording's ad {} is not there at frame {}: the game went "
+                               "differently",
+                               DescribeAd(call.kind, call.ordinal, call.unitId), frame));
+  EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, VideoPaidLevelMissingAdTest,
+    testing::Values(MissingAd{"ordinal", [](AdCall& c) { c.ordinal = 99; }, "rewarded-video 99 \""},
+                    MissingAd{"unit", [](AdCall& c) { c.unitId = "elsewhere"; }, " \"elsewhere\""},
+                    MissingAd{"kind", [](AdCall& c) { c.kind = AdKind::Banner; }, "ad banner "}),
+    [](const testing::TestParamInfo<MissingAd>& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace m3

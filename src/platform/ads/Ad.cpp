@@ -1,8 +1,20 @@
 #include "platform/ads/Ad.h"
 
 #include "platform/MainThreadQueue.h"
+#include "platform/ads/AdCall.h"
+#include "platform/ads/AdRoster.h"
 
 namespace m3 {
+
+Ad::Ad(MainThreadQueue& queue, std::string unitId)
+    : queue_(queue),
+      roster_(AdRoster::Of(queue)),
+      serial_(roster_->Join(*this)),
+      unitId_(std::move(unitId)) {}
+
+Ad::~Ad() {
+  roster_->Leave(serial_);
+}
 
 void Ad::Load(const AdRequest& request) {
   if (destroyed_) return;
@@ -24,7 +36,14 @@ void Ad::Destroy() {
 }
 
 void Ad::Report(uint64_t ticket, AdEvent event, double realTime) {
+  // Named on the main thread, where the unit may change: the name is the one it is delivered to.
+  auto label = [ad = weak_from_this(), ticket, event]() -> std::optional<OutsideCall> {
+    const std::shared_ptr<Ad> live = ad.lock();
+    if (!live) return std::nullopt;
+    return ToOutsideCall(live->roster_->CallFor(*live, live->serial_, ticket, event));
+  };
   queue_.Post(
+      std::move(label),
       [ad = weak_from_this(), ticket, event = std::move(event)] {
         if (const std::shared_ptr<Ad> live = ad.lock()) live->Deliver(ticket, event);
       },
@@ -35,6 +54,7 @@ void Ad::Deliver(uint64_t ticket, const AdEvent& event) {
   if (destroyed_ || ticket == 0 || ticket > lastTicket_) return;
   if (AnswersLoad(event.kind) == showTickets_.contains(ticket)) return;
   if (!delivered_.emplace(ticket, event.kind).second) return;
+  Answered(ticket, event);
   // A copy: a handler may replace the callbacks or destroy the ad while it runs.
   const AdCallbacks on = callbacks;
   switch (event.kind) {

@@ -12,7 +12,10 @@
 
 namespace m3 {
 
+class AdRoster;
 class MainThreadQueue;
+
+enum class AdKind { Interstitial, RewardedVideo, Banner, NativeExpress };
 
 // One ad object of a network. The game calls it on the main thread; the network answers each
 // load and show on a thread of its own through Report. Every answer reaches the callbacks on the
@@ -21,12 +24,13 @@ class MainThreadQueue;
 // make one shown ad pay twice.
 class Ad : public std::enable_shared_from_this<Ad> {
  public:
-  virtual ~Ad() = default;
+  virtual ~Ad();
   Ad(const Ad&) = delete;
   Ad& operator=(const Ad&) = delete;
 
   AdCallbacks callbacks;
 
+  virtual AdKind kind() const = 0;
   const std::string& unitId() const { return unitId_; }
   // Set by a Loaded answer, cleared by a failed load and by Show.
   bool IsLoaded() const { return loaded_; }
@@ -40,7 +44,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
   void Report(uint64_t ticket, AdEvent event, double realTime = 0);
 
  protected:
-  Ad(MainThreadQueue& queue, std::string unitId) : queue_(queue), unitId_(std::move(unitId)) {}
+  Ad(MainThreadQueue& queue, std::string unitId);
 
   void SetUnitId(std::string unitId) { unitId_ = std::move(unitId); }
   // Counts a show and clears IsLoaded; the network answers with the ticket it gives.
@@ -49,11 +53,16 @@ class Ad : public std::enable_shared_from_this<Ad> {
   // The network's side; each gets the ticket its answers must carry.
   virtual void RequestLoad(uint64_t ticket, const AdRequest& request) = 0;
   virtual void Dispose() {}
+  // Hears each answer the game will hear, just before its callbacks.
+  virtual void Answered(uint64_t /*ticket*/, const AdEvent& /*event*/) {}
 
  private:
+  friend class AdRoster;  // names the answers for a recording, and delivers a replay's
   void Deliver(uint64_t ticket, const AdEvent& event);
 
   MainThreadQueue& queue_;
+  std::shared_ptr<AdRoster> roster_;
+  uint64_t serial_;
   std::string unitId_;
   bool loaded_ = false;
   bool destroyed_ = false;
@@ -66,6 +75,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
 // A full-screen ad, shown once per load.
 class InterstitialAd : public Ad {
  public:
+  AdKind kind() const final { return AdKind::Interstitial; }
   void Show() { RequestShow(BeginShow()); }
 
  protected:
@@ -87,6 +97,7 @@ struct AdSize {
 // from the top (the Audience Network places its banner itself).
 class BannerAd : public Ad {
  public:
+  AdKind kind() const final { return AdKind::Banner; }
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
   void Show() { RequestShow(BeginShow(), {}); }
@@ -106,6 +117,7 @@ class BannerAd : public Ad {
 // A native ad of a fixed size, shown and hidden at will while it lives.
 class NativeExpressAd : public Ad {
  public:
+  AdKind kind() const final { return AdKind::NativeExpress; }
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
   void Show() { RequestShow(BeginShow()); }
@@ -124,6 +136,7 @@ class NativeExpressAd : public Ad {
 // The network's one rewarded video, loaded for a unit named at each load.
 class RewardedVideoAd : public Ad {
  public:
+  AdKind kind() const final { return AdKind::RewardedVideo; }
   void Load(const AdRequest& request, std::string unitId) {
     SetUnitId(std::move(unitId));
     Ad::Load(request);

@@ -9,8 +9,6 @@
 
 namespace m3 {
 
-enum class AdKind { Interstitial, RewardedVideo, Banner, NativeExpress };
-
 // One ad put on the screen by a network of our own.
 struct AdShowing {
   uint64_t id = 0;      // one per ad object: a strip shown again replaces itself

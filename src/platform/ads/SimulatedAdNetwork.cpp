@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/MainThreadQueue.h"
+#include "platform/PauseCall.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/ads/AdPresenter.h"
@@ -56,6 +57,7 @@ struct SimulatedAdNetwork::Core {
 
   // Any thread: the network's thread reports the events of a show, in order.
   void Answer(std::weak_ptr<Ad> ad, uint64_t ticket, std::vector<AdEvent> events, double realTime) {
+    if (settings.silent) return;
     worker.Run([this, ad = std::move(ad), ticket, events = std::move(events), realTime] {
       std::shared_ptr<Ad> live = ad.lock();
       if (!live) return;
@@ -104,6 +106,7 @@ class Simulated : public Base {
 
   void RequestLoad(uint64_t ticket, const AdRequest& /*request*/) override {
     lastLoad_ = ticket;
+    if (core_->settings.silent) return;
     const double due = core_->Now() + core_->settings.latency;
     std::weak_ptr<Simulated> self = std::static_pointer_cast<Simulated>(this->shared_from_this());
     Core* core = core_.get();
@@ -111,19 +114,19 @@ class Simulated : public Base {
       AdEvent event = core->DecideLoad();
       std::shared_ptr<Simulated> live = self.lock();
       if (!live) return;
-      const bool filled = event.kind == AdEventKind::Loaded;
-      // Posted first, so the ad has its content when the game hears Loaded.
-      core->queue.Post(
-          [self, ticket, filled] {
-            if (const auto ad = self.lock()) ad->LoadAnswered(ticket, filled);
-          },
-          due);
       live->Report(ticket, std::move(event), due);
       core->ReleaseOnMainThread(std::move(live), due);
     });
   }
 
   void Dispose() override { Withdraw(); }
+
+  // The content comes with the answer, so a replay that delivers the recorded one has it too. A
+  // late answer to an older load, or one that comes after a show, fills nothing.
+  void Answered(uint64_t ticket, const AdEvent& event) override {
+    if (AnswersLoad(event.kind) && ticket == lastLoad_ && lastLoad_ > lastShow_)
+      content_ = event.kind == AdEventKind::Loaded;
+  }
 
   AdShowing Showing(std::optional<float> verticalPosition = {}) {
     AdShowing showing{.id = id_, .network = core_->settings.network, .kind = kind_};
@@ -147,16 +150,14 @@ class Simulated : public Base {
           const std::shared_ptr<Core> core = weakCore.lock();
           if (!core) return;
           const double now = core->Now();
-          World* world = &core->world;
-          core->queue.Post([world] { world->SendApplicationPause(false); }, now);
+          if (!core->settings.silent) PostApplicationPause(core->world, false, now);
           std::vector<AdEvent> events;
           if (rewarded && completed) events.push_back(core->Event(AdEventKind::Rewarded));
           events.push_back(core->Event(AdEventKind::Closed));
           core->Answer(self, ticket, std::move(events), now);
         });
     const double now = core_->Now();
-    World* world = &core_->world;
-    core_->queue.Post([world] { world->SendApplicationPause(true); }, now);
+    if (!core_->settings.silent) PostApplicationPause(core_->world, true, now);
     std::vector<AdEvent> events{core_->Event(AdEventKind::Opening)};
     if (rewarded) events.push_back(core_->Event(AdEventKind::Started));
     events.push_back(core_->Event(AdEventKind::Impression));
@@ -179,11 +180,6 @@ class Simulated : public Base {
   }
 
  private:
-  // A late answer to an older load, or one that comes after a show, fills nothing.
-  void LoadAnswered(uint64_t ticket, bool filled) {
-    if (ticket == lastLoad_ && lastLoad_ > lastShow_) content_ = filled;
-  }
-
   std::shared_ptr<Core> core_;
   AdKind kind_;
   uint64_t id_;

@@ -21,6 +21,9 @@ struct SimulatedAdSettings {
   std::string rewardType = "coins";
   double rewardAmount = 1;
   float screenHeight = 960;
+  // Takes loads and shows and puts what it has on the screen, but never answers by itself: a
+  // replay's network, whose answers come from the recording.
+  bool silent = false;
 };
 
 // An ad network of our own that serves every kind of ad. Loads are answered by its own thread

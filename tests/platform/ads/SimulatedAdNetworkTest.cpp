@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdCall.h"
+#include "platform/ads/AdRoster.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "support/RecordingAdPresenter.h"
 #include "support/TestWorld.h"
@@ -209,6 +211,31 @@ TEST_F(SimulatedAdNetworkTest, AnInterstitialLeavesTheAppWhileItShows) {
   t.RunFrames(1);
   EXPECT_THAT(record, ElementsAre("loaded", "app paused", "opening", "impression", "app resumed",
                                   "closed"));
+}
+
+// A replay's network: what the recording delivers is shown, and nothing more comes from it.
+TEST_F(SimulatedAdNetworkTest, ASilentNetworkAnswersNothingButShowsADeliveredFill) {
+  Network({.latency = 0, .silent = true});
+  t.Create("Listener").AddComponent<PauseRecorder>(record);
+  auto ad = network->CreateInterstitial("ca-app-pub-0000000000000000/0000000001");
+  Record(*ad, record);
+  ad->Load({});
+  t.RunFrames(10);
+  EXPECT_THAT(record, IsEmpty());
+  ad->Show();
+  EXPECT_THAT(presenter.fullScreen, IsEmpty());
+
+  ad->Load({});
+  const std::shared_ptr<AdRoster> ads = AdRoster::Of(t.world().mainThread());
+  ads->Anchor();
+  EXPECT_EQ(ads->Perform(ToOutsideCall(
+                {AdKind::Interstitial, 1, "ca-app-pub-0000000000000000/0000000001", 0, {}})),
+            "");
+  ad->Show();
+  ASSERT_EQ(presenter.fullScreen.size(), 1u);
+  presenter.fullScreen[0].closed(false);
+  t.RunFrames(10);
+  EXPECT_THAT(record, ElementsAre("loaded"));
 }
 
 TEST_F(SimulatedAdNetworkTest, AnInterstitialShowsOncePerLoad) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <variant>
 
@@ -54,9 +55,9 @@ std::string Word(std::string_view word) {
 }
 
 std::string FormatCall(const OutsideCall& call) {
-  std::string text = "outside " + Word(call.target);
+  std::string text = fmt::format("outside {}", Word(call.target));
   for (const std::string& word : call.words)
-    text += " " + Word(word);
+    fmt::format_to(std::back_inserter(text), " {}", Word(word));
   return text;
 }
 

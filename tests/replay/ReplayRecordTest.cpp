@@ -34,6 +34,15 @@ std::optional<ReplayOutcome> Replayed(const Replay& replay, const fs::path& asse
                             error);
 }
 
+// The replay came to the recording's result, score, stars and frame.
+void ExpectTheRecordedEnd(const ReplayOutcome& outcome, const Replay& replay) {
+  ASSERT_TRUE(outcome.result);
+  EXPECT_EQ(outcome.result->result, replay.result->result);
+  EXPECT_EQ(outcome.result->score, replay.result->score);
+  EXPECT_EQ(outcome.result->stars, replay.result->stars);
+  EXPECT_EQ(outcome.frames, replay.result->frame);
+}
+
 class ReplayRecordTest : public testing::TestWithParam<int> {
  protected:
   test::TempFolder folder_;
@@ -56,11 +65,7 @@ TEST_P(ReplayRecordTest, AReplayOfARecordedLevelComesToItsResultAndScore) {
   std::string error;
   const auto outcome = Replayed(replay, kAssets, error, store);
   ASSERT_TRUE(outcome) << error;
-  ASSERT_TRUE(outcome->result);
-  EXPECT_EQ(outcome->result->result, replay.result->result);
-  EXPECT_EQ(outcome->result->score, replay.result->score);
-  EXPECT_EQ(outcome->result->stars, replay.result->stars);
-  EXPECT_EQ(outcome->frames, replay.result->frame);
+  ExpectTheRecordedEnd(*outcome, replay);
 }
 
 // Every shipped level: a headless game takes seconds.
@@ -246,10 +251,7 @@ TEST_F(VideoPaidLevelTest, ReplaysToTheSameResultWithTheSameAnswersAtTheSameFram
   std::string error;
   const auto outcome = Replayed(replay, kAssets, error, store);
   ASSERT_TRUE(outcome) << error;
-  ASSERT_TRUE(outcome->result);
-  EXPECT_EQ(outcome->result->result, replay.result->result);
-  EXPECT_EQ(outcome->result->score, replay.result->score);
-  EXPECT_EQ(outcome->frames, replay.result->frame);
+  ExpectTheRecordedEnd(*outcome, replay);
   EXPECT_EQ(outcome->calls, Calls(replay));
   const auto seen =
       std::find_if(outcome->calls.begin(), outcome->calls.end(),

@@ -137,12 +137,9 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-  if (lastTagCollected_.hierarchyChanges != hierarchyChanges_ || lastTagCollected_.tag != tag) {
-    std::vector<GameObject*> found;
-    CollectShownWithTag(roots_, tag, found);
-    lastTagCollected_ = {hierarchyChanges_, std::string(tag), std::move(found)};
-  }
-  return lastTagCollected_.objects;
+  std::vector<GameObject*> found;
+  CollectShownWithTag(roots_, tag, found);
+  return found;
 }
 
 GameObject* World::Instantiate(std::string_view path, Vector3 position, float rotation,

@@ -204,20 +204,14 @@ class World {
   // Counts what can change which object a search of the hierarchy finds: an object created,
   // detached, shown, hidden or retagged.
   uint64_t hierarchyChanges_ = 0;
-  // The main camera and the board's pieces are looked up by their tags many times a frame: the
-  // last answers stand until the hierarchy changes.
+  // The main camera is looked up by its tag many times a frame: the last answer stands until the
+  // hierarchy changes.
   struct TagFound {
     uint64_t hierarchyChanges = ~uint64_t{0};
     std::string tag;
     GameObject* object = nullptr;
   };
-  struct TagCollected {
-    uint64_t hierarchyChanges = ~uint64_t{0};
-    std::string tag;
-    std::vector<GameObject*> objects;
-  };
   mutable TagFound lastTagFound_;
-  mutable TagCollected lastTagCollected_;
   Time time_;
   double fixedTimeAccumulated_ = 0;
   int64_t fixedStepCount_ = 0;

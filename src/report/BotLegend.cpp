@@ -15,4 +15,10 @@ std::string BotLegend(const ReportData& data) {
   return legend + "</div>\n";
 }
 
+std::string SimChartSection(std::string_view title, std::string_view note, const ReportData& data,
+                            std::string_view svg) {
+  return fmt::format("<section><h2>{}</h2>\n<p class=\"note\">{}</p>\n{}{}</section>\n", title,
+                     note, BotLegend(data), svg);
+}
+
 }  // namespace m3

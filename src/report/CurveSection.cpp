@@ -76,10 +76,9 @@ std::string CurveSection(const ReportData& data) {
     svg += "</g>\n";
   }
   svg += LevelChart::Close();
-  return "<section><h2>Difficulty curve</h2>\n"
-         "<p class=\"note\">The share of games won on each level, with its 95 % interval "
-         "shaded.</p>\n" +
-         BotLegend(data) + svg + "</section>\n";
+  return SimChartSection("Difficulty curve",
+                         "The share of games won on each level, with its 95 % interval shaded.",
+                         data, svg);
 }
 
 }  // namespace m3

@@ -56,10 +56,10 @@ std::string LeftOnWinSection(const ReportData& data) {
     svg += "</g>\n";
   }
   svg += LevelChart::Close();
-  return "<section><h2>Left on a win</h2>\n"
-         "<p class=\"note\">The moves (seconds on a timed level) left when a game was won: the "
-         "mean, and a line from the 10th to the 90th percentile.</p>\n" +
-         BotLegend(data) + svg + "</section>\n";
+  return SimChartSection("Left on a win",
+                         "The moves (seconds on a timed level) left when a game was won: the mean, "
+                         "and a line from the 10th to the 90th percentile.",
+                         data, svg);
 }
 
 }  // namespace m3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "report/ReportData.h"
 
@@ -19,5 +20,8 @@ std::string TableSection(const ReportData& data);
 
 // The legend of the sims' colours.
 std::string BotLegend(const ReportData& data);
+// A chart of the sims as a section: its title, a note under it, the legend and the chart.
+std::string SimChartSection(std::string_view title, std::string_view note, const ReportData& data,
+                            std::string_view svg);
 
 }  // namespace m3
